@@ -1,0 +1,58 @@
+// From the input text to the years it denotes, and from the years to the result sentences.
+#include "conversion/conversion.h"
+#include "conversion/signed_text.h"
+
+namespace conversion
+{
+
+namespace
+{
+
+// Inputs whose floor lies outside these bounds are not used; within them no year overflows.
+constexpr double LowestYear = -1'000'000'000;
+constexpr double HighestYear = 1'000'000'000;
+
+} // namespace
+
+std::optional<Years> ReadInput(std::string_view text, std::uint8_t index)
+{
+    if (index >= CalendarTable.size())
+        return std::nullopt;
+    const double value = LeadingValue(text);
+    const double floor = Floor(value);
+    if (floor > HighestYear || floor < LowestYear)
+        return std::nullopt;
+    if (!IsNumberText(text))
+        return std::nullopt;
+    const std::int32_t Nendai = RoundToInt32(value);
+    return Years { Nendai + CalendarTable[index].offset, Nendai };
+}
+
+std::array<std::string, 5> ResultTexts(
+    std::string_view label, std::int32_t Seireki, std::int32_t Nendai)
+{
+    const std::string entered = std::string(label) + SignedNumberText(Nendai);
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Calendar &calendar = CalendarTable[i];
+        // Wide enough for any Western year, not only those that ReadInput gives.
+        const std::int64_t year = std::int64_t { Seireki } - calendar.offset;
+        texts[i] = entered;
+        texts[i] += calendar.phrase;
+        texts[i] += SignedText(year);
+        texts[i] += SentenceEnding;
+    }
+    return texts;
+}
+
+std::string JoinResults(const std::array<std::string, 5> &texts)
+{
+    std::string joined = texts.front();
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        joined += "\r\n";
+        joined += texts[i];
+    }
+    return joined;
+}
+
+} // namespace conversion
