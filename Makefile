@@ -9,7 +9,11 @@ build: deps
 	cmake --build --preset dev
 
 run: build
-	@echo "The core is built; the window does not exist yet."
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/dev/app/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
+	    exit 1; \
+	fi
+	build/dev/app/koyomimaru
 
 # Warnings are errors here; the core's tests run a second time under the sanitizers.
 test: deps

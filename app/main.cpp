@@ -1,0 +1,12 @@
+// The program: its one window and the event loop, until the window is closed.
+#include "window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Form1 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,392 @@
+// Form1 driven through real key and mouse events on the offscreen platform.
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensEmptyWithHeiseiSelected();
+    void placesEveryControl_data();
+    void placesEveryControl();
+    void isAFixedSizeWindowWithoutMaximize();
+    void usesTheJapaneseFaceAtTheDesignedSizes_data();
+    void usesTheJapaneseFaceAtTheDesignedSizes();
+    void tabsThroughTheControlsInOrder();
+    void arrowKeysChooseTheCalendar();
+
+    void typingConvertsAtOnce();
+    void unusableInputKeepsTheLastSentences();
+    void choosingACalendarWithoutInputOnlySelectsIt();
+    void choosingACalendarReconverts();
+    void currentYearConvertsTwiceAndEndsInWestern();
+    void currentYearInWesternConvertsOnce();
+    void copyAllBeforeAnyConversionCopiesEmptyLines();
+    void copyAllCopiesTheBoxesAsTheyStand();
+    void clickingAResultBoxSelectsItsSentence();
+    void inputTakesAtMostNineCharacters();
+
+private:
+    template <typename Widget = QWidget> Widget *control(const QString &name) const
+    {
+        auto *widget = form->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *text1() const { return control<QLineEdit>(u"Text1"_s); }
+    QRadioButton *option1(int index) const
+    {
+        return control<QRadioButton>(u"Option1(%1)"_s.arg(index));
+    }
+    QLineEdit *text2(int index) const { return control<QLineEdit>(u"Text2(%1)"_s.arg(index)); }
+    QStringList results() const;
+    void type(const QString &keys) { QTest::keyClicks(text1(), keys); }
+    void clickOption(int index);
+    void paste(QLineEdit *box, const QString &text);
+
+    std::unique_ptr<Form1> form;
+};
+
+namespace
+{
+
+const QStringList HeiseiZero = {
+    u"平成 0年は明治 121年です"_s,
+    u"平成 0年は大正 77年です"_s,
+    u"平成 0年は昭和 63年です"_s,
+    u"平成 0年は平成 0年です"_s,
+    u"平成 0年は西暦 1988年です"_s,
+};
+
+const QStringList NoResults(5);
+
+} // namespace
+
+void Form1Test::init()
+{
+    QGuiApplication::clipboard()->clear();
+    form = std::make_unique<Form1>();
+    form->setClock([] { return 2026; });
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void Form1Test::cleanup()
+{
+    form.reset();
+}
+
+QStringList Form1Test::results() const
+{
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts << text2(i)->text();
+    return texts;
+}
+
+void Form1Test::clickOption(int index)
+{
+    // A radio button takes a click on its indicator, at its left edge.
+    QRadioButton *option = option1(index);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+void Form1Test::paste(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::Paste);
+}
+
+void Form1Test::opensEmptyWithHeiseiSelected()
+{
+    QCOMPARE(form->windowTitle(), u"年号相互変換ソフト 「暦丸 v1.1」"_s);
+    QCOMPARE(text1()->text(), QString());
+    QCOMPARE(results(), NoResults);
+    QCOMPARE(QApplication::focusWidget(), text1());
+    const QStringList labels = { u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"西暦"_s };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(option1(i)->text(), labels[i]);
+        QCOMPARE(option1(i)->isChecked(), i == 3);
+    }
+    QCOMPARE(control<QGroupBox>(u"Frame1"_s)->title(), u"年の指定ボックス"_s);
+    QCOMPARE(control<QGroupBox>(u"Frame2"_s)->title(), u"変換結果表示ボックス"_s);
+    QCOMPARE(control<QPushButton>(u"Command1"_s)->text(), u"現在の年（西暦）"_s);
+    QCOMPARE(control<QPushButton>(u"Command2"_s)->text(), u"全部コピー"_s);
+    QVERIFY(!text1()->testAttribute(Qt::WA_InputMethodEnabled));
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+}
+
+void Form1Test::placesEveryControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    // relative to the window
+    QTest::newRow("Frame1") << u"Frame1"_s << QRect(8, 8, 161, 233);
+    QTest::newRow("Frame2") << u"Frame2"_s << QRect(224, 8, 305, 233);
+    // relative to Frame1
+    QTest::newRow("Text1") << u"Text1"_s << QRect(8, 24, 145, 28);
+    QTest::newRow("Option1(0)") << u"Option1(0)"_s << QRect(24, 64, 113, 25);
+    QTest::newRow("Option1(1)") << u"Option1(1)"_s << QRect(24, 88, 113, 25);
+    QTest::newRow("Option1(2)") << u"Option1(2)"_s << QRect(24, 112, 113, 25);
+    QTest::newRow("Option1(3)") << u"Option1(3)"_s << QRect(24, 136, 113, 25);
+    QTest::newRow("Option1(4)") << u"Option1(4)"_s << QRect(24, 160, 113, 25);
+    QTest::newRow("Command1") << u"Command1"_s << QRect(8, 192, 145, 33);
+    // relative to Frame2
+    QTest::newRow("Text2(0)") << u"Text2(0)"_s << QRect(8, 24, 289, 25);
+    QTest::newRow("Text2(1)") << u"Text2(1)"_s << QRect(8, 56, 289, 25);
+    QTest::newRow("Text2(2)") << u"Text2(2)"_s << QRect(8, 88, 289, 25);
+    QTest::newRow("Text2(3)") << u"Text2(3)"_s << QRect(8, 120, 289, 25);
+    QTest::newRow("Text2(4)") << u"Text2(4)"_s << QRect(8, 152, 289, 25);
+    QTest::newRow("Command2") << u"Command2"_s << QRect(88, 192, 153, 33);
+}
+
+void Form1Test::placesEveryControl()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QCOMPARE(control(name)->geometry(), pixels);
+    QVERIFY(control(name)->isVisible());
+}
+
+void Form1Test::isAFixedSizeWindowWithoutMaximize()
+{
+    QCOMPARE(form->size(), QSize(534, 284));
+    QCOMPARE(form->minimumSize(), QSize(534, 284));
+    QCOMPARE(form->maximumSize(), QSize(534, 284));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void Form1Test::usesTheJapaneseFaceAtTheDesignedSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+
+    QTest::newRow("Text1") << u"Text1"_s << 14.25;
+    for (const QString &name : { u"Frame1"_s, u"Option1(0)"_s, u"Option1(4)"_s, u"Command1"_s,
+             u"Frame2"_s, u"Text2(0)"_s, u"Text2(4)"_s, u"Command2"_s })
+        QTest::newRow(qPrintable(name)) << name << 12.0;
+}
+
+void Form1Test::usesTheJapaneseFaceAtTheDesignedSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    const QFont font = control(name)->font();
+    const QStringList faces
+        = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
+    QCOMPARE(font.families(), faces);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    // One of the faces is installed, so no kanji falls back to boxes.
+    QVERIFY2(faces.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+}
+
+void Form1Test::tabsThroughTheControlsInOrder()
+{
+    // The options are one stop, entered at the selected one.
+    const QStringList order = { u"Option1(3)"_s, u"Command1"_s, u"Text2(0)"_s, u"Text2(1)"_s,
+        u"Text2(2)"_s, u"Text2(3)"_s, u"Text2(4)"_s, u"Command2"_s, u"Text1"_s };
+    for (const QString &name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    clickOption(1);
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option1(1));
+    QTest::keyClick(option1(1), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), text1());
+}
+
+void Form1Test::arrowKeysChooseTheCalendar()
+{
+    type(u"0"_s);
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    QTest::keyClick(option1(3), Qt::Key_Down);
+    QVERIFY(option1(4)->isChecked());
+    QCOMPARE(text2(4)->text(), u"西暦 0年は西暦 0年です"_s);
+    QTest::keyClick(option1(4), Qt::Key_Up);
+    QTest::keyClick(option1(3), Qt::Key_Up);
+    QVERIFY(option1(2)->isChecked());
+    QCOMPARE(text2(4)->text(), u"昭和 0年は西暦 1925年です"_s);
+}
+
+void Form1Test::typingConvertsAtOnce()
+{
+    type(u"0"_s);
+    QCOMPARE(results(), HeiseiZero);
+    type(u"1"_s);
+    QCOMPARE(text2(4)->text(), u"平成 1年は西暦 1989年です"_s);
+    QTest::keyClick(text1(), Qt::Key_Home);
+    type(u"-"_s);
+    QCOMPARE(text1()->text(), u"-01"_s);
+    QCOMPARE(text2(0)->text(), u"平成-1年は明治 120年です"_s);
+}
+
+void Form1Test::unusableInputKeepsTheLastSentences()
+{
+    type(u"21"_s);
+    const QStringList sentences = results();
+    QCOMPARE(sentences[3], u"平成 21年は平成 21年です"_s);
+
+    type(u"a"_s);
+    QCOMPARE(results(), sentences);
+    // A hand edit shows whether deleting the letter converts again.
+    text2(3)->setText(u"edited"_s);
+    QTest::keyClick(text1(), Qt::Key_Backspace);
+    QCOMPARE(results(), sentences);
+
+    text1()->selectAll();
+    QTest::keyClick(text1(), Qt::Key_Delete);
+    QCOMPARE(text1()->text(), QString());
+    QCOMPARE(results(), sentences);
+
+    paste(text1(), u"1,868"_s);
+    QCOMPARE(results(), sentences);
+    text1()->clear();
+    paste(text1(), u"2e9"_s);
+    QCOMPARE(results(), sentences);
+}
+
+void Form1Test::choosingACalendarWithoutInputOnlySelectsIt()
+{
+    clickOption(2);
+    QVERIFY(option1(2)->isChecked());
+    QVERIFY(!option1(3)->isChecked());
+    QCOMPARE(results(), NoResults);
+    type(u"0"_s);
+    QCOMPARE(text2(2)->text(), u"昭和 0年は昭和 0年です"_s);
+    QCOMPARE(text2(4)->text(), u"昭和 0年は西暦 1925年です"_s);
+}
+
+void Form1Test::choosingACalendarReconverts()
+{
+    type(u"0"_s);
+    clickOption(0);
+    const QStringList meijiZero = {
+        u"明治 0年は明治 0年です"_s,
+        u"明治 0年は大正-44年です"_s,
+        u"明治 0年は昭和-58年です"_s,
+        u"明治 0年は平成-121年です"_s,
+        u"明治 0年は西暦 1867年です"_s,
+    };
+    QCOMPARE(results(), meijiZero);
+    // Half a year in an odd era: the entered year and its own era year agree.
+    text1()->setText(u"1.5"_s);
+    QCOMPARE(text2(0)->text(), u"明治 2年は明治 2年です"_s);
+}
+
+void Form1Test::currentYearConvertsTwiceAndEndsInWestern()
+{
+    QSignalSpy firstBox(text2(0), &QLineEdit::textChanged);
+    QTest::mouseClick(control(u"Command1"_s), Qt::LeftButton);
+
+    QCOMPARE(text1()->text(), u"2026"_s);
+    QVERIFY(option1(4)->isChecked());
+    // First converted as a Heisei year, then as the Western year.
+    QCOMPARE(firstBox.size(), 2);
+    QCOMPARE(firstBox[0][0].toString(), u"平成 2026年は明治 2147年です"_s);
+    const QStringList western = {
+        u"西暦 2026年は明治 159年です"_s,
+        u"西暦 2026年は大正 115年です"_s,
+        u"西暦 2026年は昭和 101年です"_s,
+        u"西暦 2026年は平成 38年です"_s,
+        u"西暦 2026年は西暦 2026年です"_s,
+    };
+    QCOMPARE(results(), western);
+}
+
+void Form1Test::currentYearInWesternConvertsOnce()
+{
+    clickOption(4);
+    QSignalSpy firstBox(text2(0), &QLineEdit::textChanged);
+    control(u"Command1"_s)->setFocus();
+    QTest::keyClick(control(u"Command1"_s), Qt::Key_Space);
+    QCOMPARE(firstBox.size(), 1);
+    QCOMPARE(text2(0)->text(), u"西暦 2026年は明治 159年です"_s);
+}
+
+void Form1Test::copyAllBeforeAnyConversionCopiesEmptyLines()
+{
+    QGuiApplication::clipboard()->setText(u"something else"_s);
+    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"\r\n\r\n\r\n\r\n"_s);
+}
+
+void Form1Test::copyAllCopiesTheBoxesAsTheyStand()
+{
+    type(u"0"_s);
+    control(u"Command2"_s)->setFocus();
+    QTest::keyClick(control(u"Command2"_s), Qt::Key_Space);
+    QCOMPARE(QGuiApplication::clipboard()->text(), HeiseiZero.join(u"\r\n"_s));
+
+    // A hand edit is copied as typed and stays until the next accepted conversion.
+    text2(2)->selectAll();
+    QTest::keyClicks(text2(2), u" my note "_s);
+    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
+    QStringList edited = HeiseiZero;
+    edited[2] = u" my note "_s;
+    QCOMPARE(QGuiApplication::clipboard()->text(), edited.join(u"\r\n"_s));
+    type(u"x"_s);
+    QCOMPARE(text2(2)->text(), u" my note "_s);
+    QTest::keyClick(text1(), Qt::Key_Backspace);
+    QCOMPARE(results(), HeiseiZero);
+}
+
+void Form1Test::clickingAResultBoxSelectsItsSentence()
+{
+    const auto click = [](QLineEdit *box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    };
+    click(text2(1));
+    QVERIFY(!text2(1)->hasSelectedText());
+
+    type(u"0"_s);
+    for (int i = 0; i < 5; ++i) {
+        click(text2(i));
+        QCOMPARE(text2(i)->selectedText(), HeiseiZero[i]);
+        QCOMPARE(text2(i)->selectionStart(), 0);
+        // The press of a second click clears the selection; the click selects it again.
+        click(text2(i));
+        QCOMPARE(text2(i)->selectedText(), HeiseiZero[i]);
+    }
+}
+
+void Form1Test::inputTakesAtMostNineCharacters()
+{
+    type(u"1234567890"_s);
+    QCOMPARE(text1()->text(), u"123456789"_s);
+    QCOMPARE(text2(3)->text(), u"平成 123456789年は平成 123456789年です"_s);
+
+    text1()->clear();
+    paste(text1(), u"98765432109876"_s);
+    QCOMPARE(text1()->text(), u"987654321"_s);
+    QCOMPARE(text2(4)->text(), u"平成 987654321年は西暦 987656309年です"_s);
+}
+
+QTEST_MAIN(Form1Test)
+#include "window_test.moc"

@@ -1,0 +1,227 @@
+// The layout and the behaviour of Form1.
+#include "window/main_window.h"
+
+#include "conversion/conversion.h"
+#include "window/clickable_line_edit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDate>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+#include "resources/koyomimaru.xpm"
+
+// Places and sizes are kept in twips, the form's own unit, and turned into pixels at 96 dpi.
+constexpr int TwipsPerPixel = 15;
+
+struct ControlPlace {
+    const char *name;
+    int left, top, width, height; // twips, relative to the frame for controls inside one
+    qreal points; // font size
+};
+
+// Every control in tab order.
+// clang-format off
+constexpr ControlPlace Layout[] = {
+    // name          left   top  width  height  points
+    { "Frame1",       120,  120,  2415,  3495,  12    },
+    { "Text1",        120,  360,  2175,   420,  14.25 },
+    { "Option1(0)",   360,  960,  1695,   375,  12    },
+    { "Option1(1)",   360, 1320,  1695,   375,  12    },
+    { "Option1(2)",   360, 1680,  1695,   375,  12    },
+    { "Option1(3)",   360, 2040,  1695,   375,  12    },
+    { "Option1(4)",   360, 2400,  1695,   375,  12    },
+    { "Command1",     120, 2880,  2175,   495,  12    },
+    { "Frame2",      3360,  120,  4575,  3495,  12    },
+    { "Text2(0)",     120,  360,  4335,   375,  12    },
+    { "Text2(1)",     120,  840,  4335,   375,  12    },
+    { "Text2(2)",     120, 1320,  4335,   375,  12    },
+    { "Text2(3)",     120, 1800,  4335,   375,  12    },
+    { "Text2(4)",     120, 2280,  4335,   375,  12    },
+    { "Command2",    1320, 2880,  2295,   495,  12    },
+};
+// clang-format on
+
+// The arrow between the frames, three lines from point to point on the window.
+struct LinePlace {
+    const char *name;
+    int x1, y1, x2, y2; // twips
+};
+
+// clang-format off
+constexpr LinePlace Arrow[] = {
+    { "Line1", 2640, 1800, 3240, 1800 },
+    { "Line2", 3000, 1560, 3240, 1800 },
+    { "Line3", 3000, 2040, 3240, 1800 },
+};
+// clang-format on
+
+constexpr int ClientWidth = 8010;
+constexpr int ClientHeight = 4260;
+
+constexpr int Pixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+
+// The face of the design first, then proportional Japanese Gothic faces found elsewhere.
+const QStringList FontFaces
+    = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
+
+QString FromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+int LocalYear()
+{
+    return QDate::currentDate().year();
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , Frame1(new QGroupBox(u"年の指定ボックス"_s, this))
+    , Text1(new QLineEdit(Frame1))
+    , option1Group(new QButtonGroup(this))
+    , Command1(new QPushButton(u"現在の年（西暦）"_s, Frame1))
+    , Frame2(new QGroupBox(u"変換結果表示ボックス"_s, this))
+    , Command2(new QPushButton(u"全部コピー"_s, Frame2))
+    , currentYear(LocalYear)
+{
+    setWindowTitle(u"年号相互変換ソフト 「暦丸 v1.1」"_s);
+    setWindowIcon(QPixmap(koyomimaru_xpm));
+    setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
+
+    // The controls, each named as the layout table names it.
+    Frame1->setObjectName(u"Frame1"_s);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->setMaxLength(9);
+    // Years are typed as plain digits; an input method would hold them back as a composition.
+    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = new QRadioButton(FromUtf8(conversion::CalendarTable[i].label), Frame1);
+        Option1[i]->setObjectName(u"Option1(%1)"_s.arg(i));
+        option1Group->addButton(Option1[i], static_cast<int>(i));
+    }
+    Option1[conversion::DefaultIndex]->setChecked(true);
+    MakeTabStop(Option1[conversion::DefaultIndex]);
+    Command1->setObjectName(u"Command1"_s);
+    Frame2->setObjectName(u"Frame2"_s);
+    for (std::size_t i = 0; i < Text2.size(); ++i) {
+        auto *box = new ClickableLineEdit(Frame2);
+        box->setObjectName(u"Text2(%1)"_s.arg(i));
+        connect(box, &ClickableLineEdit::clicked, this,
+            [this, i] { Text2_Click(static_cast<std::int16_t>(i)); });
+        Text2[i] = box;
+    }
+    Command2->setObjectName(u"Command2"_s);
+
+    // Places, fonts and tab order, from the table.
+    QWidget *previous = nullptr;
+    for (const ControlPlace &place : Layout) {
+        auto *control = findChild<QWidget *>(QLatin1StringView(place.name));
+        control->setGeometry(
+            Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
+        QFont font;
+        font.setFamilies(FontFaces);
+        font.setPointSizeF(place.points);
+        control->setFont(font);
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    Text1->setFocus();
+
+    // Text1_Change and Option1_Click also run when code changes the text or the selection.
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            MakeTabStop(Option1[id]);
+            Option1_Click(static_cast<std::int16_t>(id));
+        }
+    });
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    Form_Load();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const auto &line : Arrow)
+        painter.drawLine(Pixels(line.x1), Pixels(line.y1), Pixels(line.x2), Pixels(line.y2));
+}
+
+// The options are one tab stop, at the selected one; the arrow keys move within them.
+void Form1::MakeTabStop(QRadioButton *selected)
+{
+    for (QRadioButton *option : Option1)
+        option->setFocusPolicy(option == selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Form1::Form_Load()
+{
+    Nengo = conversion::DefaultIndex;
+}
+
+void Form1::Text1_Change()
+{
+    ConvertInput();
+}
+
+void Form1::Option1_Click(std::int16_t Index)
+{
+    Nengo = static_cast<std::uint8_t>(Index);
+    ConvertInput();
+}
+
+void Form1::Command1_Click()
+{
+    // Each step runs its own change handler at once: the year is converted first in the
+    // selected calendar, then again as a Western year.
+    Text1->setText(QString::number(currentYear()));
+    Option1[4]->setChecked(true);
+}
+
+void Form1::Command2_Click()
+{
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Text2[i]->text().toStdString();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(conversion::JoinResults(texts)));
+}
+
+void Form1::Text2_Click(std::int16_t Index)
+{
+    Text2[Index]->selectAll();
+}
+
+// The conversion step: unusable input leaves every control as it is.
+void Form1::ConvertInput()
+{
+    if (const auto years = conversion::ReadInput(Text1->text().toStdString(), Nengo))
+        Henkan(years->Seireki, years->Nendai);
+}
+
+void Form1::Henkan(std::int32_t Seireki, std::int32_t Nendai)
+{
+    const auto texts
+        = conversion::ResultTexts(Option1[Nengo]->text().toStdString(), Seireki, Nendai);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        Text2[i]->setText(QString::fromStdString(texts[i]));
+}
