@@ -1,5 +1,8 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
-.PHONY: run test deps build
+# Also: `make fuzz` (FUZZ_SECONDS=60 by default) and `make bench`.
+.PHONY: run test deps build fuzz bench
+
+FUZZ_SECONDS ?= 60
 
 deps:
 	@scripts/install-deps
@@ -15,7 +18,8 @@ run: build
 	fi
 	build/dev/app/koyomimaru
 
-# Warnings are errors here; the core's tests run a second time under the sanitizers.
+# Warnings are errors here. Every test runs in the dev build and again under the sanitizers;
+# the fuzz build replays the fuzzer's corpus and fuzzes for a short while.
 test: deps
 	cmake --preset dev -DKOYOMIMARU_WERROR=ON
 	cmake --build --preset dev
@@ -23,3 +27,12 @@ test: deps
 	cmake --preset asan -DKOYOMIMARU_WERROR=ON
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset fuzz -DKOYOMIMARU_WERROR=ON
+	cmake --build --preset fuzz
+	ctest --preset fuzz
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	build/fuzz/fuzz/conversion_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+	    -artifact_prefix=build/fuzz/fuzz/ build/fuzz/fuzz/found fuzz/corpus

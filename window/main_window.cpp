@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -123,6 +125,8 @@ Form1::Form1(QWidget *parent)
     for (std::size_t i = 0; i < Text2.size(); ++i) {
         auto *box = new ClickableLineEdit(Frame2);
         box->setObjectName(u"Text2(%1)"_s.arg(i));
+        // Whatever the user types or pastes into a result box is kept whole and copied whole.
+        box->setMaxLength(std::numeric_limits<int>::max());
         connect(box, &ClickableLineEdit::clicked, this,
             [this, i] { Text2_Click(static_cast<std::int16_t>(i)); });
         Text2[i] = box;
