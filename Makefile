@@ -1,6 +1,7 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
-# Also: `make fuzz` (FUZZ_SECONDS=60 by default) and `make bench`.
-.PHONY: run test deps build fuzz bench
+# Also: `make package` (a .deb in build/dev), `make fuzz` (FUZZ_SECONDS=60 by default) and
+# `make bench`.
+.PHONY: run test deps build package fuzz bench
 
 FUZZ_SECONDS ?= 60
 
@@ -18,6 +19,9 @@ run: build
 	fi
 	build/dev/app/koyomimaru
 
+package: build
+	cd build/dev && cpack -G DEB
+
 # Warnings are errors here. Every test runs in the dev build and again under the sanitizers;
 # the fuzz build replays the fuzzer's corpus and fuzzes for a short while.
 test: deps
@@ -30,6 +34,12 @@ test: deps
 	cmake --preset fuzz -DKOYOMIMARU_WERROR=ON
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+
+bench:
+	@scripts/install-deps libbenchmark-dev libxcb1-dev libxcb-damage0-dev
+	cmake --preset bench
+	cmake --build --preset bench
+	bench/run
 
 fuzz: deps
 	cmake --preset fuzz

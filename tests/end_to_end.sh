@@ -10,8 +10,12 @@ export XDG_RUNTIME_DIR
 work=$(mktemp -d)
 trap 'kill "${KOYOMIMARU_PID:-}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
 
+KOYOMIMARU_LOG=$work/program.log
+
 fail() {
     echo "FAIL: $*" >&2
+    echo "The program said:" >&2
+    cat "$KOYOMIMARU_LOG" >&2
     exit 1
 }
 
@@ -27,7 +31,7 @@ expect_clipboard() {
     fail "clipboard: expected $(od -c "$work/expected"), got $(od -c "$work/actual")"
 }
 
-start_koyomimaru "$program"
+start_koyomimaru "$program" || fail "no window"
 window=$KOYOMIMARU_WINDOW
 
 info=$(xwininfo -id "$window")

@@ -1,9 +1,11 @@
 // Form1 driven through real key and mouse events on the offscreen platform.
 #include "window/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +31,11 @@ private slots:
     void isAFixedSizeWindowWithoutMaximize();
     void usesTheJapaneseFaceAtTheDesignedSizes_data();
     void usesTheJapaneseFaceAtTheDesignedSizes();
+    void keepsEveryTextInsideItsControl();
+    void drawsTheIconPixelByPixelAtAnyDensity();
     void tabsThroughTheControlsInOrder();
+    void namesEveryControlForScreenReaders_data();
+    void namesEveryControlForScreenReaders();
     void arrowKeysChooseTheCalendar();
 
     void typingConvertsAtOnce();
@@ -132,7 +138,8 @@ void Form1Test::opensEmptyWithHeiseiSelected()
     QCOMPARE(control<QPushButton>(u"Command1"_s)->text(), u"現在の年（西暦）"_s);
     QCOMPARE(control<QPushButton>(u"Command2"_s)->text(), u"全部コピー"_s);
     QVERIFY(!text1()->testAttribute(Qt::WA_InputMethodEnabled));
-    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+    const QList<QSize> iconSizes = { QSize(32, 32), QSize(64, 64) };
+    QCOMPARE(form->windowIcon().availableSizes(), iconSizes);
 }
 
 void Form1Test::placesEveryControl_data()
@@ -195,14 +202,54 @@ void Form1Test::usesTheJapaneseFaceAtTheDesignedSizes()
     QFETCH(QString, name);
     QFETCH(qreal, points);
     const QFont font = control(name)->font();
-    const QStringList faces
-        = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
-    QCOMPARE(font.families(), faces);
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    // One of the faces is installed, so no kanji falls back to boxes.
-    QVERIFY2(faces.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
+    // The faces named are the installed ones of the design's list, in its order, so the first
+    // of them is the one drawn and no kanji falls back to boxes.
+    const QStringList faces
+        = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
+    const QStringList named = font.families();
+    QVERIFY(!named.isEmpty());
+    qsizetype previous = -1;
+    for (const QString &face : named) {
+        QVERIFY2(faces.indexOf(face) > previous, qPrintable(named.join(u", "_s)));
+        QVERIFY2(QFontDatabase::hasFamily(face), qPrintable(face));
+        previous = faces.indexOf(face);
+    }
+}
+
+void Form1Test::keepsEveryTextInsideItsControl()
+{
+    type(u"0"_s);
+    const auto fits = [](QWidget *control, const QString &text, int margins) {
+        const QFontMetrics metrics = control->fontMetrics();
+        return metrics.horizontalAdvance(text) + margins <= control->width()
+            && metrics.height() <= control->height();
+    };
+    for (const QString &frame : { u"Frame1"_s, u"Frame2"_s })
+        QVERIFY2(fits(control(frame), control<QGroupBox>(frame)->title(), 16), qPrintable(frame));
+    for (const QString &button : { u"Command1"_s, u"Command2"_s })
+        QVERIFY2(
+            control(button)->sizeHint().width() <= control(button)->width(), qPrintable(button));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(option1(i)->sizeHint().width() <= option1(i)->width());
+        QVERIFY(option1(i)->sizeHint().height() <= option1(i)->height());
+        QVERIFY2(fits(text2(i), text2(i)->text(), 8), qPrintable(text2(i)->text()));
+    }
+    QVERIFY(fits(text1(), u"-1.5e+308"_s, 8));
+}
+
+void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
+{
+    const QIcon icon = form->windowIcon();
+    const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    const QImage dense = icon.pixmap(QSize(32, 32), 2.0).toImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(dense.size(), QSize(64, 64));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            QCOMPARE(dense.pixel(x, y), picture.pixel(x / 2, y / 2));
 }
 
 void Form1Test::tabsThroughTheControlsInOrder()
@@ -220,6 +267,38 @@ void Form1Test::tabsThroughTheControlsInOrder()
     QCOMPARE(QApplication::focusWidget(), option1(1));
     QTest::keyClick(option1(1), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), text1());
+}
+
+void Form1Test::namesEveryControlForScreenReaders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    QTest::newRow("Frame1") << u"Frame1"_s << u"年の指定ボックス"_s << QAccessible::Grouping;
+    QTest::newRow("Text1") << u"Text1"_s << u"年の指定ボックス"_s << QAccessible::EditableText;
+    const QStringList labels = { u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"西暦"_s };
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("Option1(%d)", i)
+            << u"Option1(%1)"_s.arg(i) << labels[i] << QAccessible::RadioButton;
+    QTest::newRow("Command1") << u"Command1"_s << u"現在の年（西暦）"_s << QAccessible::Button;
+    QTest::newRow("Frame2") << u"Frame2"_s << u"変換結果表示ボックス"_s << QAccessible::Grouping;
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("Text2(%d)", i)
+            << u"Text2(%1)"_s.arg(i) << u"変換結果表示ボックス "_s + labels[i]
+            << QAccessible::EditableText;
+    QTest::newRow("Command2") << u"Command2"_s << u"全部コピー"_s << QAccessible::Button;
+}
+
+void Form1Test::namesEveryControlForScreenReaders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(QAccessible::Role, role);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(name));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    QCOMPARE(accessible->role(), role);
 }
 
 void Form1Test::arrowKeysChooseTheCalendar()

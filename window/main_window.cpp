@@ -8,11 +8,13 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDate>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -75,13 +77,32 @@ constexpr int Pixels(int twips)
     return twips / TwipsPerPixel;
 }
 
-// The face of the design first, then proportional Japanese Gothic faces found elsewhere.
-const QStringList FontFaces
-    = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
+// The face of the design first, then proportional Japanese Gothic faces found elsewhere; only
+// the installed ones are named, since for a missing name the toolkit searches the whole font
+// configuration for a substitute, which would cost more at start-up than the rest of the window.
+QStringList FontFaces()
+{
+    const QStringList faces
+        = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
+    QStringList installed;
+    std::ranges::copy_if(faces, std::back_inserter(installed),
+        [](const QString &face) { return QFontDatabase::hasFamily(face); });
+    return installed.isEmpty() ? faces : installed;
+}
 
 QString FromUtf8(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QIcon WindowIcon()
+{
+    const QPixmap picture(koyomimaru_xpm);
+    QIcon icon(picture);
+    // On a screen of twice the density the picture is enlarged pixel by pixel, not smoothed.
+    icon.addPixmap(
+        picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return icon;
 }
 
 int LocalYear()
@@ -104,12 +125,14 @@ Form1::Form1(QWidget *parent)
     , currentYear(LocalYear)
 {
     setWindowTitle(u"年号相互変換ソフト 「暦丸 v1.1」"_s);
-    setWindowIcon(QPixmap(koyomimaru_xpm));
+    setWindowIcon(WindowIcon());
     setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
 
     // The controls, each named as the layout table names it.
     Frame1->setObjectName(u"Frame1"_s);
     Text1->setObjectName(u"Text1"_s);
+    // A screen reader names each text box after its frame, a result box also after its calendar.
+    Text1->setAccessibleName(Frame1->title());
     Text1->setMaxLength(9);
     // Years are typed as plain digits; an input method would hold them back as a composition.
     Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -125,6 +148,8 @@ Form1::Form1(QWidget *parent)
     for (std::size_t i = 0; i < Text2.size(); ++i) {
         auto *box = new ClickableLineEdit(Frame2);
         box->setObjectName(u"Text2(%1)"_s.arg(i));
+        box->setAccessibleName(
+            Frame2->title() + u' ' + FromUtf8(conversion::CalendarTable[i].label));
         // Whatever the user types or pastes into a result box is kept whole and copied whole.
         box->setMaxLength(std::numeric_limits<int>::max());
         connect(box, &ClickableLineEdit::clicked, this,
@@ -134,13 +159,14 @@ Form1::Form1(QWidget *parent)
     Command2->setObjectName(u"Command2"_s);
 
     // Places, fonts and tab order, from the table.
+    const QStringList faces = FontFaces();
     QWidget *previous = nullptr;
     for (const ControlPlace &place : Layout) {
         auto *control = findChild<QWidget *>(QLatin1StringView(place.name));
         control->setGeometry(
             Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
         QFont font;
-        font.setFamilies(FontFaces);
+        font.setFamilies(faces);
         font.setPointSizeF(place.points);
         control->setFont(font);
         if (previous)

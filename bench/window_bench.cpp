@@ -1,0 +1,54 @@
+// One keystroke end to end in the window, on the offscreen platform: from the change of the
+// input text until the five result boxes hold their new sentences.
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+Form1 *form = nullptr;
+
+// The text set from code, which runs the same handler as typing.
+void SetText(benchmark::State &state)
+{
+    auto *input = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    const QString years[] = { QStringLiteral("2025"), QStringLiteral("2026") };
+    std::size_t next = 0;
+    for (auto _ : state)
+        input->setText(years[next++ % 2]);
+}
+BENCHMARK(SetText);
+
+// A real key event: each iteration deletes the last digit and types another one, two changes.
+void TypeDigit(benchmark::State &state)
+{
+    auto *input = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    input->setText(QStringLiteral("2026"));
+    input->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(input, Qt::Key_Backspace);
+        QTest::keyClick(input, Qt::Key_5);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(TypeDigit);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Form1 window;
+    window.show();
+    form = &window;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The install tree and the Debian package of a build folder: the files they hold, a valid menu
+# entry, the icons, the package's dependencies, and the packaged program end to end in a
+# virtual X server.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The width and height stored in a PNG file's header.
+png_size() {
+    local b
+    read -r -a b <<<"$(od -An -tu1 -j16 -N8 "$1")"
+    echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
+}
+
+# check_tree PREFIX: the installed files below PREFIX.
+check_tree() {
+    local root=$1
+    local expected actual
+    expected=$(printf '%s\n' ./bin/koyomimaru ./share/applications/koyomimaru.desktop \
+        ./share/icons/hicolor/32x32/apps/koyomimaru.png \
+        ./share/icons/hicolor/64x64/apps/koyomimaru.png)
+    actual=$(cd "$root" && find . -type f | sort)
+    [ "$actual" == "$expected" ] || fail "files below $root: $actual"
+    [ -x "$root/bin/koyomimaru" ] || fail "the program is not executable"
+    local entry=$root/share/applications/koyomimaru.desktop
+    desktop-file-validate "$entry" || fail "the menu entry is not valid"
+    for line in 'Name=暦丸' 'GenericName=年号相互変換ソフト' 'Exec=koyomimaru' 'Icon=koyomimaru' \
+        'Categories=Utility;'; do
+        grep -qxF "$line" "$entry" || fail "the menu entry lacks $line"
+    done
+    for size in 32x32 64x64; do
+        local png=$root/share/icons/hicolor/$size/apps/koyomimaru.png
+        [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a ] || fail "$png is no PNG"
+        [ "$(png_size "$png")" == "$size" ] || fail "$png is $(png_size "$png")"
+    done
+}
+
+cmake --install "$build" --prefix "$work/installed" >/dev/null
+check_tree "$work/installed"
+
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(echo "$work"/package/koyomimaru_*.deb)
+[ -f "$deb" ] || fail "no package was made"
+dpkg-deb -x "$deb" "$work/unpacked"
+check_tree "$work/unpacked/usr"
+[ -z "$(cd "$work/unpacked" && find . -type f ! -path './usr/*')" ] || fail "files outside /usr"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic; do
+    grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$here/end_to_end.sh" "$work/unpacked/usr/bin/koyomimaru"
+echo "package: the install tree and the unpacked package hold the program, its entry and icons"
