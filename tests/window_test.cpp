@@ -33,6 +33,7 @@ private slots:
     void usesTheJapaneseFaceAtTheDesignedSizes();
     void keepsEveryTextInsideItsControl();
     void drawsTheIconPixelByPixelAtAnyDensity();
+    void givesTheProgramFileTheWindowIcon();
     void tabsThroughTheControlsInOrder();
     void namesEveryControlForScreenReaders_data();
     void namesEveryControlForScreenReaders();
@@ -250,6 +251,17 @@ void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             QCOMPARE(dense.pixel(x, y), picture.pixel(x / 2, y / 2));
+}
+
+void Form1Test::givesTheProgramFileTheWindowIcon()
+{
+    const QImage programFile(QStringLiteral(KOYOMIMARU_ICO));
+    QCOMPARE(programFile.size(), QSize(32, 32));
+    QCOMPARE(programFile.convertToFormat(QImage::Format_ARGB32),
+        form->windowIcon()
+            .pixmap(QSize(32, 32), 1.0)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32));
 }
 
 void Form1Test::tabsThroughTheControlsInOrder()

@@ -69,6 +69,10 @@ constexpr LinePlace Arrow[] = {
 };
 // clang-format on
 
+// The option of the Western calendar, which the current-year button selects.
+constexpr std::size_t WesternOption = 4;
+static_assert(conversion::CalendarTable[WesternOption].label == "西暦");
+
 constexpr int ClientWidth = 8010;
 constexpr int ClientHeight = 4260;
 
@@ -225,7 +229,7 @@ void Form1::Command1_Click()
     // Each step runs its own change handler at once: the year is converted first in the
     // selected calendar, then again as a Western year.
     Text1->setText(QString::number(currentYear()));
-    Option1[4]->setChecked(true);
+    Option1[WesternOption]->setChecked(true);
 }
 
 void Form1::Command2_Click()

@@ -1,7 +1,8 @@
-// Writes the window icon as a PNG for the desktop's icon theme: at its own 32 x 32 pixels, or
+// Writes the window icon into an image file of the format its name ends in (PNG for the
+// desktop's icon theme, ICO for the program file on Windows): at its own 32 x 32 pixels, or
 // enlarged by a whole factor with every pixel repeated, so that it stays the same picture.
 //
-//     make_icon_png FILE [FACTOR]
+//     make_icon FILE [FACTOR]
 #include <QImage>
 
 #include <cstdlib>
@@ -16,5 +17,5 @@ int main(int argc, char *argv[])
     const QImage icon(koyomimaru_xpm);
     const QImage scaled
         = icon.scaled(icon.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return scaled.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return scaled.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
