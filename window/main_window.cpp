@@ -84,13 +84,22 @@ constexpr int Pixels(int twips)
 // The face of the design first, then proportional Japanese Gothic faces found elsewhere; only
 // the installed ones are named, since for a missing name the toolkit searches the whole font
 // configuration for a substitute, which would cost more at start-up than the rest of the window.
+// The faces are looked up by the names listed first, and only where none is listed so (where the
+// system lists faces by localized names) through the font configuration's aliases, which is slower.
 QStringList FontFaces()
 {
     const QStringList faces
         = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
-    QStringList installed;
-    std::ranges::copy_if(faces, std::back_inserter(installed),
-        [](const QString &face) { return QFontDatabase::hasFamily(face); });
+    const auto installedAmong = [&](auto isInstalled) {
+        QStringList installed;
+        std::ranges::copy_if(faces, std::back_inserter(installed), isInstalled);
+        return installed;
+    };
+    const QStringList listed = QFontDatabase::families();
+    QStringList installed
+        = installedAmong([&](const QString &face) { return listed.contains(face); });
+    if (installed.isEmpty())
+        installed = installedAmong(&QFontDatabase::hasFamily);
     return installed.isEmpty() ? faces : installed;
 }
 
@@ -172,7 +181,9 @@ Form1::Form1(QWidget *parent)
         QFont font;
         font.setFamilies(faces);
         font.setPointSizeF(place.points);
-        control->setFont(font);
+        // A control takes its frame's font unless its own differs; setting it again only costs.
+        if (control->font() != font)
+            control->setFont(font);
         if (previous)
             setTabOrder(previous, control);
         previous = control;
