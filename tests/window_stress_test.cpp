@@ -1,6 +1,6 @@
 // Form1 under a long random session and under hostile input, on the offscreen platform.
 #include "conversion/conversion.h"
-#include "window/main_window.h"
+#include "tests/form1_test_base.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,19 +9,15 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <memory>
 #include <random>
 
 using namespace Qt::StringLiterals;
 
-class Form1StressTest : public QObject
+class Form1StressTest : public Form1TestBase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void survivesALongRandomSession();
     void keepsNineCharactersOfAHugePaste();
     void copiesAHugeHandEditWhole();
@@ -29,36 +25,9 @@ private slots:
     void readsOddCharactersInEveryPosition();
 
 private:
-    template <typename Widget = QWidget> Widget *control(const QString &name) const
-    {
-        auto *widget = form->findChild<Widget *>(name);
-        if (!widget)
-            qFatal("no control named %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *text1() const { return control<QLineEdit>(u"Text1"_s); }
-    QRadioButton *option1(int i) const { return control<QRadioButton>(u"Option1(%1)"_s.arg(i)); }
-    QLineEdit *text2(int i) const { return control<QLineEdit>(u"Text2(%1)"_s.arg(i)); }
     int selectedOption() const;
-    QStringList results() const;
     QStringList expectedResults() const;
-    void paste(QLineEdit *box, const QString &text);
-
-    std::unique_ptr<Form1> form;
 };
-
-void Form1StressTest::init()
-{
-    form = std::make_unique<Form1>();
-    form->setClock([] { return 2026; });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void Form1StressTest::cleanup()
-{
-    form.reset();
-}
 
 int Form1StressTest::selectedOption() const
 {
@@ -67,14 +36,6 @@ int Form1StressTest::selectedOption() const
         if (option1(i)->isChecked())
             selected = selected == -1 ? i : -2;
     return selected;
-}
-
-QStringList Form1StressTest::results() const
-{
-    QStringList texts;
-    for (int i = 0; i < 5; ++i)
-        texts << text2(i)->text();
-    return texts;
 }
 
 // What the result boxes show for the current input, by the core; empty for unusable input.
@@ -89,13 +50,6 @@ QStringList Form1StressTest::expectedResults() const
              conversion::CalendarTable[index].label, years->Seireki, years->Nendai))
         texts << QString::fromStdString(text);
     return texts;
-}
-
-void Form1StressTest::paste(QLineEdit *box, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::Paste);
 }
 
 void Form1StressTest::survivesALongRandomSession()

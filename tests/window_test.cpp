@@ -1,5 +1,5 @@
 // Form1 driven through real key and mouse events on the offscreen platform.
-#include "window/main_window.h"
+#include "tests/form1_test_base.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,18 +13,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
-class Form1Test : public QObject
+class Form1Test : public Form1TestBase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void opensEmptyWithHeiseiSelected();
     void placesEveryControl_data();
     void placesEveryControl();
@@ -49,27 +44,6 @@ private slots:
     void copyAllCopiesTheBoxesAsTheyStand();
     void clickingAResultBoxSelectsItsSentence();
     void inputTakesAtMostNineCharacters();
-
-private:
-    template <typename Widget = QWidget> Widget *control(const QString &name) const
-    {
-        auto *widget = form->findChild<Widget *>(name);
-        if (!widget)
-            qFatal("no control named %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *text1() const { return control<QLineEdit>(u"Text1"_s); }
-    QRadioButton *option1(int index) const
-    {
-        return control<QRadioButton>(u"Option1(%1)"_s.arg(index));
-    }
-    QLineEdit *text2(int index) const { return control<QLineEdit>(u"Text2(%1)"_s.arg(index)); }
-    QStringList results() const;
-    void type(const QString &keys) { QTest::keyClicks(text1(), keys); }
-    void clickOption(int index);
-    void paste(QLineEdit *box, const QString &text);
-
-    std::unique_ptr<Form1> form;
 };
 
 namespace
@@ -86,42 +60,6 @@ const QStringList HeiseiZero = {
 const QStringList NoResults(5);
 
 } // namespace
-
-void Form1Test::init()
-{
-    QGuiApplication::clipboard()->clear();
-    form = std::make_unique<Form1>();
-    form->setClock([] { return 2026; });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-void Form1Test::cleanup()
-{
-    form.reset();
-}
-
-QStringList Form1Test::results() const
-{
-    QStringList texts;
-    for (int i = 0; i < 5; ++i)
-        texts << text2(i)->text();
-    return texts;
-}
-
-void Form1Test::clickOption(int index)
-{
-    // A radio button takes a click on its indicator, at its left edge.
-    QRadioButton *option = option1(index);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
-
-void Form1Test::paste(QLineEdit *box, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keySequence(box, QKeySequence::Paste);
-}
 
 void Form1Test::opensEmptyWithHeiseiSelected()
 {

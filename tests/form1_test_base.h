@@ -1,0 +1,69 @@
+// What the window's tests share: a fresh Form1 for every test, shown and active, with the clock
+// pinned to 2026 and the clipboard cleared, and its controls found by their layout names.
+#pragma once
+
+#include "window/main_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+class Form1TestBase : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        form = std::make_unique<Form1>();
+        form->setClock([] { return 2026; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+protected:
+    template <typename Widget = QWidget> Widget *control(const QString &name) const
+    {
+        auto *widget = form->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *text1() const { return control<QLineEdit>(QStringLiteral("Text1")); }
+    QRadioButton *option1(int index) const
+    {
+        return control<QRadioButton>(QStringLiteral("Option1(%1)").arg(index));
+    }
+    QLineEdit *text2(int index) const
+    {
+        return control<QLineEdit>(QStringLiteral("Text2(%1)").arg(index));
+    }
+    QStringList results() const
+    {
+        QStringList texts;
+        for (int i = 0; i < 5; ++i)
+            texts << text2(i)->text();
+        return texts;
+    }
+    void type(const QString &keys) { QTest::keyClicks(text1(), keys); }
+    // A radio button takes a click on its indicator, at its left edge.
+    void clickOption(int index)
+    {
+        QRadioButton *option = option1(index);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+    void paste(QLineEdit *box, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keySequence(box, QKeySequence::Paste);
+    }
+
+    std::unique_ptr<Form1> form;
+};
