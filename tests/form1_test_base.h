@@ -23,6 +23,8 @@ protected slots:
         form = std::make_unique<Form1>();
         form->setClock([] { return 2026; });
         form->show();
+        // An X server without a window manager activates only what is asked to be.
+        form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() { form.reset(); }

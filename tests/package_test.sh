@@ -56,6 +56,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" == qt6-translations-l10n ] ||
+    fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$here/end_to_end.sh" "$work/unpacked/usr/bin/koyomimaru"
 echo "package: the install tree and the unpacked package hold the program, its entry and icons"

@@ -137,6 +137,8 @@ void Form1StressTest::copiesAHugeHandEditWhole()
 void Form1StressTest::readsOddCharactersInEveryPosition_data()
 {
     QTest::addColumn<QString>("input");
+    // What the box keeps of it: a line break ends what a text box takes.
+    QTest::addColumn<QString>("kept");
     // The year in the Heisei sentence as written there, or empty when the input is unusable.
     QTest::addColumn<QString>("heiseiYear");
 
@@ -146,6 +148,7 @@ void Form1StressTest::readsOddCharactersInEveryPosition_data()
         const char *name;
         QString character;
         const char *before, *inside, *after;
+        bool breaksLine = false;
     };
     const Row rows[] = {
         { "digit", u"5"_s, " 512", " 152", " 125" },
@@ -155,8 +158,8 @@ void Form1StressTest::readsOddCharactersInEveryPosition_data()
         { "exponent", u"e"_s, "", " 100", "" },
         { "blank", u" "_s, " 12", "", " 12" },
         { "tab", u"\t"_s, "", "", "" },
-        { "line feed", u"\n"_s, "", "", "" },
-        { "carriage return", u"\r"_s, "", "", "" },
+        { "line feed", u"\n"_s, "", " 1", " 12", true },
+        { "carriage return", u"\r"_s, "", " 1", " 12", true },
         { "NUL", QString(QChar(0)), "", "", "" },
         { "escape", QString(QChar(0x1b)), "", "", "" },
         { "lone high surrogate", QString(QChar(0xd800)), "", "", "" },
@@ -167,20 +170,25 @@ void Form1StressTest::readsOddCharactersInEveryPosition_data()
         { "comma", u","_s, "", "", "" },
     };
     for (const Row &row : rows) {
-        QTest::addRow("%s before", row.name) << row.character + u"12"_s << row.before;
-        QTest::addRow("%s inside", row.name) << u"1"_s + row.character + u"2"_s << row.inside;
-        QTest::addRow("%s after", row.name) << u"12"_s + row.character << row.after;
+        const auto add = [&](const char *place, const QString &input, const char *heiseiYear) {
+            const QString kept = row.breaksLine ? input.section(row.character, 0, 0) : input;
+            QTest::addRow("%s %s", row.name, place) << input << kept << heiseiYear;
+        };
+        add("before", row.character + u"12"_s, row.before);
+        add("inside", u"1"_s + row.character + u"2"_s, row.inside);
+        add("after", u"12"_s + row.character, row.after);
     }
 }
 
 void Form1StressTest::readsOddCharactersInEveryPosition()
 {
     QFETCH(QString, input);
+    QFETCH(QString, kept);
     QFETCH(QString, heiseiYear);
     text1()->setText(u"7"_s);
     const QStringList before = results();
     text1()->setText(input);
-    QCOMPARE(text1()->text(), input);
+    QCOMPARE(text1()->text(), kept);
     if (heiseiYear.isEmpty())
         QCOMPARE(results(), before);
     else

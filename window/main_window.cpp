@@ -2,7 +2,8 @@
 #include "window/main_window.h"
 
 #include "conversion/conversion.h"
-#include "window/clickable_line_edit.h"
+#include "window/frame.h"
+#include "window/text_box.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -81,15 +82,16 @@ constexpr int Pixels(int twips)
     return twips / TwipsPerPixel;
 }
 
-// The face of the design first, then proportional Japanese Gothic faces found elsewhere; only
-// the installed ones are named, since for a missing name the toolkit searches the whole font
-// configuration for a substitute, which would cost more at start-up than the rest of the window.
-// The faces are looked up by the names listed first, and only where none is listed so (where the
-// system lists faces by localized names) through the font configuration's aliases, which is slower.
+// The face of the design first, then proportional Japanese Gothic faces found elsewhere, each
+// under every name the font configuration may list it by: its own and, where the system's
+// language is Japanese, its Japanese one. Only the installed ones are named, since for a missing
+// name the toolkit searches the whole font configuration for a substitute, which would cost more
+// at start-up than the rest of the window. Only where none is listed so are the faces looked up
+// through the font configuration's aliases, which is slower.
 QStringList FontFaces()
 {
-    const QStringList faces
-        = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s };
+    const QStringList faces = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s,
+        u"IPA Pゴシック"_s, u"Noto Sans CJK JP"_s };
     const auto installedAmong = [&](auto isInstalled) {
         QStringList installed;
         std::ranges::copy_if(faces, std::back_inserter(installed), isInstalled);
@@ -129,11 +131,11 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , Frame1(new QGroupBox(u"年の指定ボックス"_s, this))
-    , Text1(new QLineEdit(Frame1))
+    , Frame1(new Frame(u"年の指定ボックス"_s, this))
+    , Text1(new TextBox(Frame1))
     , option1Group(new QButtonGroup(this))
     , Command1(new QPushButton(u"現在の年（西暦）"_s, Frame1))
-    , Frame2(new QGroupBox(u"変換結果表示ボックス"_s, this))
+    , Frame2(new Frame(u"変換結果表示ボックス"_s, this))
     , Command2(new QPushButton(u"全部コピー"_s, Frame2))
     , currentYear(LocalYear)
 {
@@ -148,6 +150,7 @@ Form1::Form1(QWidget *parent)
     Text1->setAccessibleName(Frame1->title());
     Text1->setMaxLength(9);
     // Years are typed as plain digits; an input method would hold them back as a composition.
+    // The result boxes keep theirs, for writing in them by hand.
     Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         Option1[i] = new QRadioButton(FromUtf8(conversion::CalendarTable[i].label), Frame1);
@@ -157,19 +160,23 @@ Form1::Form1(QWidget *parent)
     Option1[conversion::DefaultIndex]->setChecked(true);
     MakeTabStop(Option1[conversion::DefaultIndex]);
     Command1->setObjectName(u"Command1"_s);
+    // Return and Enter press a focused button, as they do on the desktops the users come from;
+    // the toolkit does that only in dialogs unless asked.
+    Command1->setAutoDefault(true);
     Frame2->setObjectName(u"Frame2"_s);
     for (std::size_t i = 0; i < Text2.size(); ++i) {
-        auto *box = new ClickableLineEdit(Frame2);
+        auto *box = new TextBox(Frame2);
         box->setObjectName(u"Text2(%1)"_s.arg(i));
         box->setAccessibleName(
             Frame2->title() + u' ' + FromUtf8(conversion::CalendarTable[i].label));
         // Whatever the user types or pastes into a result box is kept whole and copied whole.
         box->setMaxLength(std::numeric_limits<int>::max());
-        connect(box, &ClickableLineEdit::clicked, this,
-            [this, i] { Text2_Click(static_cast<std::int16_t>(i)); });
+        connect(
+            box, &TextBox::clicked, this, [this, i] { Text2_Click(static_cast<std::int16_t>(i)); });
         Text2[i] = box;
     }
     Command2->setObjectName(u"Command2"_s);
+    Command2->setAutoDefault(true);
 
     // Places, fonts and tab order, from the table.
     const QStringList faces = FontFaces();
@@ -267,6 +274,9 @@ void Form1::Henkan(std::int32_t Seireki, std::int32_t Nendai)
 {
     const auto texts
         = conversion::ResultTexts(Option1[Nengo]->text().toStdString(), Seireki, Nendai);
-    for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         Text2[i]->setText(QString::fromStdString(texts[i]));
+        // A sentence longer than its box shows its beginning, not its end.
+        Text2[i]->setCursorPosition(0);
+    }
 }
