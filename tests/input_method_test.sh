@@ -16,6 +16,7 @@ stop_session() {
     rm -rf "$work"
 }
 trap stop_session EXIT
+trap 'exit 1' INT TERM
 
 if [ "$(id -u)" -eq 0 ]; then
     session_user=nobody
