@@ -77,7 +77,7 @@ static_assert(conversion::CalendarTable[WesternOption].label == "西暦");
 constexpr int ClientWidth = 8010;
 constexpr int ClientHeight = 4260;
 
-constexpr int Pixels(int twips)
+constexpr int pixels(int twips)
 {
     return twips / TwipsPerPixel;
 }
@@ -88,7 +88,7 @@ constexpr int Pixels(int twips)
 // name the toolkit searches the whole font configuration for a substitute, which would cost more
 // at start-up than the rest of the window. Only where none is listed so are the faces looked up
 // through the font configuration's aliases, which is slower.
-QStringList FontFaces()
+QStringList fontFaces()
 {
     const QStringList faces = { u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s,
         u"IPA Pゴシック"_s, u"Noto Sans CJK JP"_s };
@@ -105,12 +105,12 @@ QStringList FontFaces()
     return installed.isEmpty() ? faces : installed;
 }
 
-QString FromUtf8(std::string_view utf8)
+QString fromUtf8(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QIcon WindowIcon()
+QIcon programIcon()
 {
     const QPixmap picture(koyomimaru_xpm);
     QIcon icon(picture);
@@ -120,7 +120,7 @@ QIcon WindowIcon()
     return icon;
 }
 
-int LocalYear()
+int localYear()
 {
     return QDate::currentDate().year();
 }
@@ -137,11 +137,11 @@ Form1::Form1(QWidget *parent)
     , Command1(new QPushButton(u"現在の年（西暦）"_s, Frame1))
     , Frame2(new Frame(u"変換結果表示ボックス"_s, this))
     , Command2(new QPushButton(u"全部コピー"_s, Frame2))
-    , currentYear(LocalYear)
+    , currentYear(localYear)
 {
     setWindowTitle(u"年号相互変換ソフト 「暦丸 v1.1」"_s);
-    setWindowIcon(WindowIcon());
-    setFixedSize(Pixels(ClientWidth), Pixels(ClientHeight));
+    setWindowIcon(programIcon());
+    setFixedSize(pixels(ClientWidth), pixels(ClientHeight));
 
     // The controls, each named as the layout table names it.
     Frame1->setObjectName(u"Frame1"_s);
@@ -153,12 +153,10 @@ Form1::Form1(QWidget *parent)
     // The result boxes keep theirs, for writing in them by hand.
     Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
     for (std::size_t i = 0; i < Option1.size(); ++i) {
-        Option1[i] = new QRadioButton(FromUtf8(conversion::CalendarTable[i].label), Frame1);
+        Option1[i] = new QRadioButton(fromUtf8(conversion::CalendarTable[i].label), Frame1);
         Option1[i]->setObjectName(u"Option1(%1)"_s.arg(i));
         option1Group->addButton(Option1[i], static_cast<int>(i));
     }
-    Option1[conversion::DefaultIndex]->setChecked(true);
-    MakeTabStop(Option1[conversion::DefaultIndex]);
     Command1->setObjectName(u"Command1"_s);
     // Return and Enter press a focused button, as they do on the desktops the users come from;
     // the toolkit does that only in dialogs unless asked.
@@ -168,7 +166,7 @@ Form1::Form1(QWidget *parent)
         auto *box = new TextBox(Frame2);
         box->setObjectName(u"Text2(%1)"_s.arg(i));
         box->setAccessibleName(
-            Frame2->title() + u' ' + FromUtf8(conversion::CalendarTable[i].label));
+            Frame2->title() + u' ' + fromUtf8(conversion::CalendarTable[i].label));
         // Whatever the user types or pastes into a result box is kept whole and copied whole.
         box->setMaxLength(std::numeric_limits<int>::max());
         connect(
@@ -179,12 +177,14 @@ Form1::Form1(QWidget *parent)
     Command2->setAutoDefault(true);
 
     // Places, fonts and tab order, from the table.
-    const QStringList faces = FontFaces();
+    const QStringList faces = fontFaces();
     QWidget *previous = nullptr;
     for (const ControlPlace &place : Layout) {
         auto *control = findChild<QWidget *>(QLatin1StringView(place.name));
+        if (!control)
+            qFatal("The layout table's row %s names no control of the window", place.name);
         control->setGeometry(
-            Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
+            pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
         QFont font;
         font.setFamilies(faces);
         font.setPointSizeF(place.points);
@@ -201,7 +201,7 @@ Form1::Form1(QWidget *parent)
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
-            MakeTabStop(Option1[id]);
+            makeTabStop(Option1[id]);
             Option1_Click(static_cast<std::int16_t>(id));
         }
     });
@@ -216,30 +216,32 @@ void Form1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     for (const auto &line : Arrow)
-        painter.drawLine(Pixels(line.x1), Pixels(line.y1), Pixels(line.x2), Pixels(line.y2));
+        painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
 }
 
 // The options are one tab stop, at the selected one; the arrow keys move within them.
-void Form1::MakeTabStop(QRadioButton *selected)
+void Form1::makeTabStop(QRadioButton *selected)
 {
     for (QRadioButton *option : Option1)
         option->setFocusPolicy(option == selected ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// The initial calendar: Nengo and the option shown as selected, which runs Option1_Click.
 void Form1::Form_Load()
 {
     Nengo = conversion::DefaultIndex;
+    Option1[Nengo]->setChecked(true);
 }
 
 void Form1::Text1_Change()
 {
-    ConvertInput();
+    convertInput();
 }
 
 void Form1::Option1_Click(std::int16_t Index)
 {
     Nengo = static_cast<std::uint8_t>(Index);
-    ConvertInput();
+    convertInput();
 }
 
 void Form1::Command1_Click()
@@ -264,7 +266,7 @@ void Form1::Text2_Click(std::int16_t Index)
 }
 
 // The conversion step: unusable input leaves every control as it is.
-void Form1::ConvertInput()
+void Form1::convertInput()
 {
     if (const auto years = conversion::ReadInput(Text1->text().toStdString(), Nengo))
         Henkan(years->Seireki, years->Nendai);

@@ -47,8 +47,8 @@ private:
     void Command2_Click();
     void Text2_Click(std::int16_t Index);
 
-    void MakeTabStop(QRadioButton *selected);
-    void ConvertInput();
+    void makeTabStop(QRadioButton *selected);
+    void convertInput();
     void Henkan(std::int32_t Seireki, std::int32_t Nendai);
 
     QGroupBox *Frame1;
@@ -60,6 +60,6 @@ private:
     std::array<QLineEdit *, 5> Text2;
     QPushButton *Command2;
 
-    std::uint8_t Nengo = 0; // the selected calendar's index
+    std::uint8_t Nengo = 0; // the selected calendar's index, chosen by Form_Load
     Clock currentYear;
 };
