@@ -1,47 +1,51 @@
-# The two commands: `make run` and `make test`. Both install what is missing first.
-# Also: `make package` (a .deb in build/dev), `make fuzz` (FUZZ_SECONDS=60 by default) and
+# The two commands: `make run` and `make test`. Both install what is missing first: `make run`
+# only what building and running the program needs, `make test` also the test tools.
+# Also: `make package` (a .deb in build/release), `make fuzz` (FUZZ_SECONDS=60 by default) and
 # `make bench`.
-.PHONY: run test deps build package fuzz bench
+.PHONY: run test package fuzz bench
 
 FUZZ_SECONDS ?= 60
 
-deps:
-	@scripts/install-deps
-
-build: deps
-	cmake --preset dev
-	cmake --build --preset dev
-
-run: build
+# The program alone, optimised: no test is built.
+run:
+	@scripts/install-deps --for run
+	cmake --preset release
+	cmake --build --preset release
 	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/dev/app/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
+	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/release/app/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
 	    exit 1; \
 	fi
-	build/dev/app/koyomimaru
+	build/release/app/koyomimaru
 
-package: build
-	cd build/dev && cpack -G DEB
-
-# Warnings are errors here. Every test runs in the dev build and again under the sanitizers;
-# the fuzz build replays the fuzzer's corpus and fuzzes for a short while.
-test: deps
-	cmake --preset dev -DKOYOMIMARU_WERROR=ON
-	cmake --build --preset dev
-	ctest --preset dev
-	cmake --preset asan -DKOYOMIMARU_WERROR=ON
+# Warnings are errors here, in build folders of the test run's own. Every test runs in the test
+# build and again under the sanitizers; the fuzz build replays the fuzzer's corpus and fuzzes
+# for a short while.
+test:
+	@scripts/install-deps --for test
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test
+	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
-	cmake --preset fuzz -DKOYOMIMARU_WERROR=ON
+	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
+package:
+	@scripts/install-deps --for run dpkg-dev file
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack -G DEB
+
 bench:
-	@scripts/install-deps libbenchmark-dev libxcb1-dev libxcb-damage0-dev
+	@scripts/install-deps --for run libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth
 	cmake --preset bench
 	cmake --build --preset bench
 	bench/run
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps --for test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	build/fuzz/fuzz/conversion_fuzzer -max_total_time=$(FUZZ_SECONDS) \
