@@ -19,11 +19,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -113,11 +115,13 @@ double Median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM...\n", argv[0]);
+    int rounds = 0;
+    const std::string_view roundsText = argc > 1 ? argv[1] : "";
+    const auto [end, error] = std::from_chars(roundsText.begin(), roundsText.end(), rounds);
+    if (argc < 3 || error != std::errc() || end != roundsText.end() || rounds < 1) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM... (ROUNDS at least 1)\n", argv[0]);
         return 2;
     }
-    const int rounds = std::atoi(argv[1]);
     const std::vector<std::string> programs(argv + 2, argv + argc);
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);

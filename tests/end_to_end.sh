@@ -53,10 +53,14 @@ xdotool type --delay 20 0
 xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab space
 expect_clipboard $'平成 0年は明治 121年です\r\n平成 0年は大正 77年です\r\n平成 0年は昭和 63年です\r\n平成 0年は平成 0年です\r\n平成 0年は西暦 1988年です'
 
-# From Command2 round to Command1: the current Western year; then on to Command2 again.
-year=$(date +%Y)
-xdotool key --delay 20 Tab Tab Tab space
-xdotool key --delay 20 Tab Tab Tab Tab Tab Tab space
+# From Command2 round to Command1: the current Western year; then on to Command2 again. Where
+# the year turned while the keys were pressed, the program may have read either: press again.
+for _ in 1 2; do
+    year=$(date +%Y)
+    xdotool key --delay 20 Tab Tab Tab space
+    xdotool key --delay 20 Tab Tab Tab Tab Tab Tab space
+    [ "$(date +%Y)" == "$year" ] && break
+done
 expect_clipboard "西暦 ${year}年は明治 $((year - 1867))年です"$'\r\n'"西暦 ${year}年は大正 $((year - 1911))年です"$'\r\n'"西暦 ${year}年は昭和 $((year - 1925))年です"$'\r\n'"西暦 ${year}年は平成 $((year - 1988))年です"$'\r\n'"西暦 ${year}年は西暦 ${year}年です"
 
 echo "end to end: the window, typing, both buttons and the clipboard behave"
