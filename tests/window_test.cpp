@@ -37,6 +37,8 @@ private slots:
     void tabsThroughTheControlsInOrder();
     void namesEveryControlForScreenReaders_data();
     void namesEveryControlForScreenReaders();
+    void givesScreenReadersThePiecesOfAText_data();
+    void givesScreenReadersThePiecesOfAText();
     void arrowKeysChooseTheCalendar();
     void onlyTheResultBoxesTakeTheInputMethod();
     void showsTheToolkitsTextsInTheUsersLanguage();
@@ -260,7 +262,7 @@ void Form1Test::namesEveryControlForScreenReaders_data()
     QTest::addColumn<QAccessible::Role>("role");
 
     QTest::newRow("Frame1") << u"Frame1"_s << u"年の指定ボックス"_s << QAccessible::Grouping;
-    QTest::newRow("Text1") << u"Text1"_s << u"年の指定ボックス"_s << QAccessible::EditableText;
+    QTest::newRow("Text1") << u"Text1"_s << u"年の指定"_s << QAccessible::EditableText;
     const QStringList labels = { u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"西暦"_s };
     for (int i = 0; i < 5; ++i)
         QTest::addRow("Option1(%d)", i)
@@ -283,6 +285,55 @@ void Form1Test::namesEveryControlForScreenReaders()
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), spoken);
     QCOMPARE(accessible->role(), role);
+}
+
+void Form1Test::givesScreenReadersThePiecesOfAText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("beforeAtAfter");
+
+    const QString sentence = u"平成 0年は明治 121年です"_s;
+    const auto word = QAccessible::WordBoundary;
+    // Words: runs of kanji, of kana, of digits, and blanks
+    QTest::newRow("平成| at the start") << sentence << word << 0 << QStringList { "", "平成", " " };
+    QTest::newRow("は| between kanji")
+        << sentence << word << 5 << QStringList { "年", "は", "明治" };
+    QTest::newRow("121| digits") << sentence << word << 10 << QStringList { " ", "121", "年" };
+    QTest::newRow("です| at the end") << sentence << word << 15 << QStringList { "年", "です", "" };
+    QTest::newRow("-5: a sign first") << u"-5"_s << word << 0 << QStringList { "", "-", "5" };
+    QTest::newRow("blank first") << u" 12"_s << word << 0 << QStringList { "", " ", "12" };
+    QTest::newRow("empty") << QString() << word << 0 << QStringList { "", "", "" };
+    // Characters, sentences, lines
+    QTest::newRow("character at the end")
+        << u"-5"_s << QAccessible::CharBoundary << 2 << QStringList { "5", "", "" };
+    QTest::newRow("character 年") << sentence << QAccessible::CharBoundary << 4
+                                  << QStringList { "0", "年", "は" };
+    QTest::newRow("one sentence") << sentence << QAccessible::SentenceBoundary << 7
+                                  << QStringList { "", sentence, "" };
+    QTest::newRow("one line") << sentence << QAccessible::LineBoundary << 15
+                              << QStringList { "", sentence, "" };
+}
+
+void Form1Test::givesScreenReadersThePiecesOfAText()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    QFETCH(QStringList, beforeAtAfter);
+    text2(0)->setText(text);
+    QAccessibleTextInterface *reader
+        = QAccessible::queryAccessibleInterface(text2(0))->textInterface();
+    QVERIFY(reader);
+    int start = -1;
+    int end = -1;
+    const QStringList pieces = { reader->textBeforeOffset(offset, boundary, &start, &end),
+        reader->textAtOffset(offset, boundary, &start, &end),
+        reader->textAfterOffset(offset, boundary, &start, &end) };
+    QCOMPARE(pieces, beforeAtAfter);
+    // The last piece's place in the text matches its text.
+    QCOMPARE(text.mid(start, end - start), pieces.last());
 }
 
 void Form1Test::arrowKeysChooseTheCalendar()

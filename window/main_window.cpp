@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include "conversion/conversion.h"
+#include "window/accessibility.h"
 #include "window/frame.h"
 #include "window/text_box.h"
 
@@ -134,20 +135,21 @@ Form1::Form1(QWidget *parent)
     , Frame1(new Frame(u"年の指定ボックス"_s, this))
     , Text1(new TextBox(Frame1))
     , option1Group(new QButtonGroup(this))
-    , Command1(new QPushButton(u"現在の年（西暦）"_s, Frame1))
     , Frame2(new Frame(u"変換結果表示ボックス"_s, this))
-    , Command2(new QPushButton(u"全部コピー"_s, Frame2))
     , currentYear(localYear)
 {
+    installAccessibleInterfaces();
     setWindowTitle(u"年号相互変換ソフト 「暦丸 v1.1」"_s);
     setWindowIcon(programIcon());
     setFixedSize(pixels(ClientWidth), pixels(ClientHeight));
 
-    // The controls, each named as the layout table names it.
+    // The controls, each named as the layout table names it, and made in the order in which
+    // they stand on the screen, top to bottom: a screen reader reads them in that order.
     Frame1->setObjectName(u"Frame1"_s);
     Text1->setObjectName(u"Text1"_s);
-    // A screen reader names each text box after its frame, a result box also after its calendar.
-    Text1->setAccessibleName(Frame1->title());
+    // A screen reader names the year box by its frame's caption without "box", which it says
+    // for the frame already, and a result box by its frame and its calendar.
+    Text1->setAccessibleName(u"年の指定"_s);
     Text1->setMaxLength(9);
     // Years are typed as plain digits; an input method would hold them back as a composition.
     // The result boxes keep theirs, for writing in them by hand.
@@ -157,6 +159,7 @@ Form1::Form1(QWidget *parent)
         Option1[i]->setObjectName(u"Option1(%1)"_s.arg(i));
         option1Group->addButton(Option1[i], static_cast<int>(i));
     }
+    Command1 = new QPushButton(u"現在の年（西暦）"_s, Frame1);
     Command1->setObjectName(u"Command1"_s);
     // Return and Enter press a focused button, as they do on the desktops the users come from;
     // the toolkit does that only in dialogs unless asked.
@@ -173,6 +176,7 @@ Form1::Form1(QWidget *parent)
             box, &TextBox::clicked, this, [this, i] { Text2_Click(static_cast<std::int16_t>(i)); });
         Text2[i] = box;
     }
+    Command2 = new QPushButton(u"全部コピー"_s, Frame2);
     Command2->setObjectName(u"Command2"_s);
     Command2->setAutoDefault(true);
 

@@ -55,6 +55,17 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
     return QLineEdit::inputMethodQuery(query);
 }
 
+QRect TextBox::characterRect(int offset) const
+{
+    // Measured from the caret, which the box keeps in view and places for the current scroll.
+    const QFontMetrics metrics = fontMetrics();
+    const QString shown = displayText();
+    const QRect caret = cursorRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset))
+        - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return QRect(x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);

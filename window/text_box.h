@@ -13,6 +13,10 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Where the character at offset is drawn, in the box's coordinates, as the text is scrolled
+    // now; to the pixel.
+    QRect characterRect(int offset) const;
+
 signals:
     // The left button was released over the box, as a click completes; the press has already
     // placed the caret and cleared any selection by then.
