@@ -1,9 +1,13 @@
 """The program as a screen reader meets it, through the accessibility bus (AT-SPI): the tree
-of its controls, driving them, the text boxes' words, lines and attribute runs, and a screen
-reader that starts after the program. Run by accessibility_test.sh, which starts the session;
+of its controls, driving them, the text boxes' words, lines and attribute runs, a screen
+reader that starts after the program, and what the Orca screen reader says (speech off, read
+from its debug log). Run by accessibility_test.sh, which starts the session;
 every call to the program has a timeout, so a program that hangs fails the test."""
 
 import os
+import re
+import shlex
+import signal
 import subprocess
 import sys
 import time
@@ -191,6 +195,55 @@ class LateScreenReaderTest(unittest.TestCase):
             set_accessibility(True)
             self.assertIsNotNone(find_application(process, 10))
         finally:
+            process.kill()
+            process.wait()
+
+
+class OrcaTest(unittest.TestCase):
+    def test_orca_says_the_whole_sentence_of_a_focused_result_box(self):
+        set_accessibility(True)
+        process = start_program()
+        runtime = os.environ["XDG_RUNTIME_DIR"]
+        log = os.path.join(runtime, "orca-debug.out")
+        orca = None
+        try:
+            app = find_application(process, 20)
+            self.assertIsNotNone(app)
+            app[0][0][0].queryEditableText().setTextContents("0")
+            result_box = app[0][1][0]
+            self.assertTrue(wait_until(
+                lambda: result_box.queryText().getText(0, -1) == HEISEI_ZERO[0]))
+            # Orca writes its debug log line by line only to a terminal: give it one.
+            orca_command = ["orca", "--replace", "--disable", "speech", "--disable", "braille",
+                            "--user-prefs", os.path.join(runtime, "orca"),
+                            "--debug-file", "/dev/stdout"]
+            orca = subprocess.Popen(["script", "--quiet", "--flush", "--command",
+                                     shlex.join(orca_command), log],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    start_new_session=True)
+
+            def said():
+                try:
+                    with open(log, encoding="utf-8", errors="replace") as lines:
+                        return [line.split("SPEECH OUTPUT: ", 1)[1] for line in lines
+                                if "SPEECH OUTPUT: " in line]
+                except FileNotFoundError:
+                    return []
+
+            # Orca is ready once it has spoken of the window it found focused.
+            subprocess.run(["xdotool", "search", "--sync", "--pid", str(process.pid),
+                            "--name", "暦丸", "windowfocus", "--sync"], timeout=20, check=True)
+            self.assertTrue(wait_until(lambda: any("frame" in line for line in said()), 30),
+                            said())
+            result_box.queryComponent().grabFocus()
+            # The sentence to its last character, followed by what Orca adds to it.
+            whole = re.compile("'" + re.escape(HEISEI_ZERO[0]) + r"( selected)?\.?'")
+            self.assertTrue(wait_until(lambda: any(whole.match(line) for line in said()), 30),
+                            said())
+        finally:
+            if orca:
+                os.killpg(orca.pid, signal.SIGKILL)
+                orca.wait()
             process.kill()
             process.wait()
 
