@@ -63,4 +63,13 @@ for _ in 1 2; do
 done
 expect_clipboard "西暦 ${year}年は明治 $((year - 1867))年です"$'\r\n'"西暦 ${year}年は大正 $((year - 1911))年です"$'\r\n'"西暦 ${year}年は昭和 $((year - 1925))年です"$'\r\n'"西暦 ${year}年は平成 $((year - 1988))年です"$'\r\n'"西暦 ${year}年は西暦 ${year}年です"
 
-echo "end to end: the window, typing, both buttons and the clipboard behave"
+# A year copied with its line break, pasted from the X clipboard into Text1 (from Command2, Tab
+# comes round to it): only the line is taken. Return, and keypad Enter, press a focused button.
+printf '2019\n' | xclip -selection clipboard
+xdotool key --delay 20 Tab ctrl+a ctrl+v shift+Tab Return
+expect_clipboard $'西暦 2019年は明治 152年です\r\n西暦 2019年は大正 108年です\r\n西暦 2019年は昭和 94年です\r\n西暦 2019年は平成 31年です\r\n西暦 2019年は西暦 2019年です'
+printf 'something else' | xclip -selection clipboard
+xdotool key --delay 20 KP_Enter
+expect_clipboard $'西暦 2019年は明治 152年です\r\n西暦 2019年は大正 108年です\r\n西暦 2019年は昭和 94年です\r\n西暦 2019年は平成 31年です\r\n西暦 2019年は西暦 2019年です'
+
+echo "end to end: the window, typing, pasting, both buttons and the clipboard behave"
