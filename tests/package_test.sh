@@ -53,10 +53,10 @@ dpkg-deb -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked/usr"
 [ -z "$(cd "$work/unpacked" && find . -type f ! -path './usr/*')" ] || fail "files outside /usr"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-ipafont-gothic; do
-    grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 'fonts-ipafont-gothic | fonts-noto-cjk'; do
+    grep -qF "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" == qt6-translations-l10n ] ||
+[ "$(dpkg-deb -f "$deb" Recommends)" == "qt6-wayland, qt6-translations-l10n" ] ||
     fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$here/end_to_end.sh" "$work/unpacked/usr/bin/koyomimaru"

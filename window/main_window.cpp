@@ -139,7 +139,7 @@ Form1::Form1(QWidget *parent)
     , currentYear(localYear)
 {
     installAccessibleInterfaces();
-    setWindowTitle(u"年号相互変換ソフト 「暦丸 v1.1」"_s);
+    setWindowTitle(u"年号相互変換ソフト 「暦丸 v%1」"_s.arg(QStringLiteral(KOYOMIMARU_VERSION)));
     setWindowIcon(programIcon());
     setFixedSize(pixels(ClientWidth), pixels(ClientHeight));
 
@@ -221,6 +221,16 @@ void Form1::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     for (const auto &line : Arrow)
         painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
+}
+
+// The window has one size. A title bar that the toolkit draws itself (on Wayland desktops
+// without server-side decorations) offers to maximize it all the same: that request leaves the
+// window as it is.
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
 }
 
 // The options are one tab stop, at the selected one; the arrow keys move within them.
