@@ -1,6 +1,6 @@
 # The two commands: `make run` and `make test`. Both install what is missing first: `make run`
 # only what building and running the program needs, `make test` also the test tools.
-# Also: `make package` (a .deb in build/release), `make fuzz` (FUZZ_SECONDS=60 by default) and
+# Also: `make package` (a .deb in build/package), `make fuzz` (FUZZ_SECONDS=60 by default) and
 # `make bench`.
 .PHONY: run test package fuzz bench
 
@@ -32,11 +32,10 @@ test:
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
+# The Debian package, in its own preset, with nothing of the tests.
 package:
-	@scripts/install-deps --for run dpkg-dev file
-	cmake --preset release
-	cmake --build --preset release
-	cd build/release && cpack -G DEB
+	@scripts/install-deps --for run dpkg-dev file git
+	scripts/make-package
 
 bench:
 	@scripts/install-deps --for run libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth

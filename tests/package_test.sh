@@ -25,21 +25,38 @@ check_tree() {
     local root=$1
     local expected actual
     expected=$(printf '%s\n' ./bin/koyomimaru ./share/applications/koyomimaru.desktop \
-        ./share/icons/hicolor/32x32/apps/koyomimaru.png \
-        ./share/icons/hicolor/64x64/apps/koyomimaru.png)
+        ./share/doc/koyomimaru/changelog.gz ./share/doc/koyomimaru/copyright \
+        ./share/icons/hicolor/{128x128,256x256,32x32,48x48,64x64}/apps/koyomimaru.png \
+        ./share/icons/hicolor/scalable/apps/koyomimaru.svg ./share/man/man1/koyomimaru.1.gz \
+        ./share/metainfo/org.koyomimaru.koyomimaru.metainfo.xml)
     actual=$(cd "$root" && find . -type f | sort)
     [ "$actual" == "$expected" ] || fail "files below $root: $actual"
     [ -x "$root/bin/koyomimaru" ] || fail "the program is not executable"
     local entry=$root/share/applications/koyomimaru.desktop
     desktop-file-validate "$entry" || fail "the menu entry is not valid"
-    for line in 'Name=暦丸' 'GenericName=年号相互変換ソフト' 'Exec=koyomimaru' 'Icon=koyomimaru' \
-        'Categories=Utility;'; do
+    for line in 'Name=Koyomimaru' 'Name[ja]=暦丸' 'GenericName[ja]=年号相互変換ソフト' \
+        'Exec=koyomimaru' 'Icon=koyomimaru' 'Categories=Utility;'; do
         grep -qxF "$line" "$entry" || fail "the menu entry lacks $line"
     done
-    for size in 32x32 64x64; do
+    for keyword in year era Meiji Heisei 和暦 年号 西暦; do
+        grep -q "^Keywords.*[=;]$keyword;" "$entry" || fail "the menu entry lacks the keyword $keyword"
+    done
+    for size in 32x32 48x48 64x64 128x128 256x256; do
         local png=$root/share/icons/hicolor/$size/apps/koyomimaru.png
         [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a ] || fail "$png is no PNG"
         [ "$(png_size "$png")" == "$size" ] || fail "$png is $(png_size "$png")"
+    done
+    # The scalable icon: one square per pixel of the 32 x 32 picture, runs of a colour merged.
+    local svg=$root/share/icons/hicolor/scalable/apps/koyomimaru.svg
+    grep -q 'viewBox="0 0 32 32"' "$svg" && grep -q '<rect ' "$svg" || fail "$svg is no 32 x 32 picture"
+    # The manual page names every option that --help names.
+    local manual options option
+    manual=$(zcat "$root/share/man/man1/koyomimaru.1.gz")
+    grep -q '^\.TH KOYOMIMARU 1' <<<"$manual" || fail "no manual page"
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/koyomimaru" --help | grep -oE -- '--?[a-z-]+')
+    [ -n "$options" ] || fail "--help names no option"
+    for option in $options; do
+        grep -qF -- "${option//-/\\-}" <<<"$manual" || fail "the manual page lacks $option"
     done
 }
 
