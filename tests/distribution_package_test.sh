@@ -4,14 +4,14 @@
 # finds nothing but the placeholder maintainer's address; the program is hardened; the AppStream
 # metadata is valid and composes into one component with its icon.
 set -euo pipefail
-source=$1
+checkout=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 for n in 1 2; do
-    "$source/scripts/make-package" "$work/build-$n" >"$work/build-$n.log" 2>&1 ||
+    "$checkout/scripts/make-package" "$work/build-$n" >"$work/build-$n.log" 2>&1 ||
         fail "make-package: $(tail -20 "$work/build-$n.log")"
 done
 deb=$(echo "$work"/build-1/koyomimaru_*.deb)

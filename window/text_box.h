@@ -14,7 +14,7 @@ public:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // Where the character at offset is drawn, in the box's coordinates, as the text is scrolled
-    // now; to the pixel.
+    // now; measured from the caret, so to within a pixel.
     QRect characterRect(int offset) const;
 
 signals:
