@@ -12,10 +12,10 @@ run:
 	cmake --preset release
 	cmake --build --preset release
 	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/release/app/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
+	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/release/qt/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
 	    exit 1; \
 	fi
-	build/release/app/koyomimaru
+	build/release/qt/koyomimaru
 
 # Warnings are errors here, in build folders of the test run's own. Every test runs in the test
 # build and again under the sanitizers; the fuzz build replays the fuzzer's corpus and fuzzes

@@ -18,7 +18,8 @@ void Keystroke(benchmark::State &state)
         const std::string &input = inputs[next++ % std::size(inputs)];
         if (const auto years = conversion::ReadInput(input, conversion::DefaultIndex))
             benchmark::DoNotOptimize(
-                conversion::ResultTexts("平成", years->Seireki, years->Nendai));
+                conversion::ResultTexts(conversion::CalendarTable[conversion::DefaultIndex].label,
+                    years->Seireki, years->Nendai));
     }
 }
 BENCHMARK(Keystroke);
@@ -37,7 +38,8 @@ BENCHMARK_CAPTURE(LeadingValue, huge_exponent, std::string("1e-99999999999999999
 
 void JoinResults(benchmark::State &state)
 {
-    const auto texts = conversion::ResultTexts("平成", 1988, 0);
+    const auto texts = conversion::ResultTexts(
+        conversion::CalendarTable[conversion::DefaultIndex].label, 1988, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(conversion::JoinResults(texts));
 }

@@ -1,6 +1,7 @@
 // One keystroke end to end in the window, on the offscreen platform: from the change of the
 // input text until the five result boxes hold their new sentences.
-#include "window/main_window.h"
+#include "form/design.h"
+#include "qt/form1.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,12 +12,18 @@
 namespace
 {
 
-Form1 *form = nullptr;
+Form1 *window = nullptr;
+
+QLineEdit *text1()
+{
+    const std::string_view name = form::Controls[form::row::Text1].name;
+    return window->findChild<QLineEdit *>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
 
 // The text set from code, which runs the same handler as typing.
 void SetText(benchmark::State &state)
 {
-    auto *input = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QLineEdit *input = text1();
     const QString years[] = { QStringLiteral("2025"), QStringLiteral("2026") };
     std::size_t next = 0;
     for (auto _ : state)
@@ -27,7 +34,7 @@ BENCHMARK(SetText);
 // A real key event: each iteration deletes the last digit and types another one, two changes.
 void TypeDigit(benchmark::State &state)
 {
-    auto *input = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QLineEdit *input = text1();
     input->setText(QStringLiteral("2026"));
     input->setFocus();
     for (auto _ : state) {
@@ -44,9 +51,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Form1 window;
-    window.show();
-    form = &window;
+    Form1 form1;
+    form1.show();
+    window = &form1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

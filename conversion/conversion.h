@@ -33,6 +33,9 @@ inline constexpr std::array<Calendar, 5> CalendarTable = { {
 
 // Heisei: the calendar selected when the window opens.
 inline constexpr std::uint8_t DefaultIndex = 3;
+// The Western calendar, which the current-year button selects.
+inline constexpr std::uint8_t WesternIndex = 4;
+static_assert(CalendarTable[WesternIndex].offset == 0);
 
 inline constexpr std::string_view SentenceEnding = "年です";
 
@@ -55,8 +58,9 @@ inline constexpr std::string_view SentenceEnding = "年です";
 [[nodiscard]] std::int32_t RoundToInt32(double x);
 
 // The decimal digits of n behind a blank when n is 0 or more, or behind '-' when it is
-// negative: " 142", " 0", "-44".
-[[nodiscard]] std::string SignedNumberText(std::int32_t n);
+// negative: " 142", " 0", "-44". Wide enough for a year in any calendar of any 32-bit Western
+// year.
+[[nodiscard]] std::string SignedNumberText(std::int64_t n);
 
 struct Years {
     std::int32_t Seireki; // the Western year the input denotes

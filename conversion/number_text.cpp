@@ -1,10 +1,10 @@
 // How numbers are read from the input text and written into the result sentences.
 #include "conversion/conversion.h"
-#include "conversion/signed_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace conversion
 {
@@ -125,9 +125,13 @@ std::int32_t RoundToInt32(double x)
     return static_cast<std::int32_t>(std::nearbyint(x));
 }
 
-std::string SignedNumberText(std::int32_t n)
+std::string SignedNumberText(std::int64_t n)
 {
-    return SignedText(n);
+    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits {};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    std::string text(n < 0 ? "" : " ");
+    text.append(digits.data(), end);
+    return text;
 }
 
 } // namespace conversion

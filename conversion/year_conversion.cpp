@@ -1,6 +1,5 @@
 // From the input text to the years it denotes, and from the years to the result sentences.
 #include "conversion/conversion.h"
-#include "conversion/signed_text.h"
 
 namespace conversion
 {
@@ -39,7 +38,7 @@ std::array<std::string, 5> ResultTexts(
         const std::int64_t year = std::int64_t { Seireki } - calendar.offset;
         texts[i] = entered;
         texts[i] += calendar.phrase;
-        texts[i] += SignedText(year);
+        texts[i] += SignedNumberText(year);
         texts[i] += SentenceEnding;
     }
     return texts;

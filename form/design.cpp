@@ -1,0 +1,26 @@
+#include "form/design.h"
+
+#include "form/version.h"
+
+namespace form
+{
+
+std::string WindowTitle()
+{
+    return "年号相互変換ソフト 「暦丸 v" + std::string(Version) + "」";
+}
+
+std::string AccessibleName(const Control &control)
+{
+    if (!control.accessibleName.empty())
+        return std::string(control.accessibleName);
+    // A result box has no caption: it is named by its frame, which says what the box is for,
+    // and by its calendar.
+    if (control.kind == Kind::TextBox && control.calendar != NoCalendar)
+        return std::string(Controls[static_cast<std::size_t>(control.frame)].caption) + ' '
+            + std::string(
+                conversion::CalendarTable[static_cast<std::size_t>(control.calendar)].label);
+    return std::string(control.caption);
+}
+
+} // namespace form

@@ -1,0 +1,240 @@
+// Form1's controls made from the design's rows, and its events forwarded to the behaviour.
+#include "qt/form1.h"
+
+#include "form/design.h"
+#include "qt/accessibility.h"
+#include "qt/frame.h"
+#include "qt/text_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDate>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+#include "resources/koyomimaru.xpm"
+
+// Qt draws in pixels of the design's density and scales them for the screen itself.
+constexpr int pixels(int twips)
+{
+    return form::Pixels(twips, form::DesignDpi);
+}
+
+QString fromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The design's faces that are installed, in its order. Only those are named, since for a
+// missing name the toolkit searches the whole font configuration for a substitute, which would
+// cost more at start-up than the rest of the window. Only where none is listed so are the faces
+// looked up through the font configuration's aliases, which is slower.
+QStringList fontFaces()
+{
+    QStringList faces;
+    for (const std::string_view face : form::Faces)
+        faces << fromUtf8(face);
+    const auto installedAmong = [&](auto isInstalled) {
+        QStringList installed;
+        std::ranges::copy_if(faces, std::back_inserter(installed), isInstalled);
+        return installed;
+    };
+    const QStringList listed = QFontDatabase::families();
+    QStringList installed
+        = installedAmong([&](const QString &face) { return listed.contains(face); });
+    if (installed.isEmpty())
+        installed = installedAmong(&QFontDatabase::hasFamily);
+    return installed.isEmpty() ? faces : installed;
+}
+
+QIcon programIcon()
+{
+    const QPixmap picture(koyomimaru_xpm);
+    QIcon icon(picture);
+    // On a screen of twice the density the picture is enlarged pixel by pixel, not smoothed.
+    icon.addPixmap(
+        picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return icon;
+}
+
+int localYear()
+{
+    return QDate::currentDate().year();
+}
+
+// One control of the kind its row names, with its caption, limit and input method.
+QWidget *makeControl(const form::Control &row, QWidget *parent)
+{
+    const QString caption = fromUtf8(row.caption);
+    switch (row.kind) {
+    case form::Kind::Frame:
+        return new Frame(caption, parent);
+    case form::Kind::TextBox: {
+        auto *box = new TextBox(parent);
+        box->setText(caption);
+        // Without a limit of the design's, whatever the user types or pastes is kept whole.
+        box->setMaxLength(row.maxLength > 0 ? row.maxLength : std::numeric_limits<int>::max());
+        box->setAttribute(Qt::WA_InputMethodEnabled, row.inputMethod);
+        return box;
+    }
+    case form::Kind::OptionButton:
+        return new QRadioButton(caption, parent);
+    case form::Kind::PushButton: {
+        auto *button = new QPushButton(caption, parent);
+        // Return and Enter press a focused button, as they do on the desktops the users come
+        // from; the toolkit does that only in dialogs unless asked.
+        button->setAutoDefault(true);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , option1Group(new QButtonGroup(this))
+    , clock_(localYear)
+{
+    installAccessibleInterfaces();
+    setWindowTitle(fromUtf8(form::WindowTitle()));
+    setWindowIcon(programIcon());
+    setFixedSize(pixels(form::ClientWidth), pixels(form::ClientHeight));
+    createControls();
+    Text1->setFocus();
+
+    // Text1_Change and Option1_Click also run when code changes the text or the selection.
+    connect(Text1, &QLineEdit::textChanged, this, [this] { behaviour.Text1_Change(); });
+    connect(option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) {
+            makeTabStop(Option1[id]);
+            behaviour.Option1_Click(static_cast<std::int16_t>(id));
+        }
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { behaviour.Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { behaviour.Command2_Click(); });
+    for (std::size_t i = 0; i < Text2.size(); ++i)
+        connect(Text2[i], &TextBox::clicked, this,
+            [this, i] { behaviour.Text2_Click(static_cast<std::int16_t>(i)); });
+
+    behaviour.Form_Load();
+}
+
+// Every row in tab order, which is also the order of creation, so that a screen reader reads
+// the controls in the order they stand on the screen; each placed, in its face and size, and
+// named by its row.
+void Form1::createControls()
+{
+    const QStringList faces = fontFaces();
+    std::array<QWidget *, form::Controls.size()> made {};
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        QWidget *parent
+            = row.frame == form::OnTheWindow ? this : made[static_cast<std::size_t>(row.frame)];
+        QWidget *control = makeControl(row, parent);
+        control->setObjectName(fromUtf8(row.name));
+        control->setAccessibleName(fromUtf8(form::AccessibleName(row)));
+        control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width),
+            pixels(row.place.height));
+        QFont font;
+        font.setFamilies(faces);
+        font.setPointSizeF(row.points);
+        // A control takes its frame's font unless its own differs; setting it again only costs.
+        if (control->font() != font)
+            control->setFont(font);
+        if (i > 0)
+            setTabOrder(made[i - 1], control);
+        made[i] = control;
+    }
+
+    Frame1 = static_cast<QGroupBox *>(made[form::row::Frame1]);
+    Text1 = static_cast<TextBox *>(made[form::row::Text1]);
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        Option1[i] = static_cast<QRadioButton *>(made[form::row::Option1(i)]);
+        option1Group->addButton(Option1[i], static_cast<int>(i));
+    }
+    Command1 = static_cast<QPushButton *>(made[form::row::Command1]);
+    Frame2 = static_cast<QGroupBox *>(made[form::row::Frame2]);
+    for (std::size_t i = 0; i < Text2.size(); ++i)
+        Text2[i] = static_cast<TextBox *>(made[form::row::Text2(i)]);
+    Command2 = static_cast<QPushButton *>(made[form::row::Command2]);
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const form::Line &line : form::Arrow)
+        painter.drawLine(pixels(line.x1), pixels(line.y1), pixels(line.x2), pixels(line.y2));
+}
+
+// The window has one size. A title bar that the toolkit draws itself (on Wayland desktops
+// without server-side decorations) offers to maximize it all the same: that request leaves the
+// window as it is.
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
+}
+
+// The options are one tab stop, at the selected one; the arrow keys move within them.
+void Form1::makeTabStop(QRadioButton *selected)
+{
+    for (QRadioButton *option : Option1)
+        option->setFocusPolicy(option == selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+std::string Form1::text1() const
+{
+    return Text1->text().toStdString();
+}
+
+void Form1::setText1(std::string_view text)
+{
+    Text1->setText(fromUtf8(text));
+}
+
+std::string Form1::text2(std::size_t index) const
+{
+    return Text2[index]->text().toStdString();
+}
+
+void Form1::setText2(std::size_t index, std::string_view text)
+{
+    Text2[index]->setText(fromUtf8(text));
+    // A sentence longer than its box shows its beginning, not its end.
+    Text2[index]->setCursorPosition(0);
+}
+
+void Form1::selectAllOfText2(std::size_t index)
+{
+    Text2[index]->selectAll();
+}
+
+void Form1::checkOption1(std::size_t index)
+{
+    Option1[index]->setChecked(true);
+}
+
+void Form1::setClipboardText(std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(fromUtf8(text));
+}
+
+int Form1::currentYear() const
+{
+    return clock_();
+}

@@ -1,0 +1,90 @@
+# Sourced by the scripts that drive the real program or an outside party (an X server, an input
+# method, the accessibility bus): failing with a message, waiting for a condition, a private
+# session (home, runtime folder, D-Bus session bus, X server), and the program's window.
+
+# fail MESSAGE...: says what failed, and what the program said where it was started with a
+# log ($KOYOMIMARU_LOG), and ends the script.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "${KOYOMIMARU_LOG:-}" ]; then
+        echo "The program said:" >&2
+        cat "$KOYOMIMARU_LOG" >&2
+    fi
+    exit 1
+}
+
+# wait_for COMMAND...: polls COMMAND for up to 20 seconds.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# start_session WORK: in the folder WORK, a home and a runtime folder, a D-Bus session bus and
+# an X server at 96 dpi; exports HOME, XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_RUNTIME_DIR,
+# DBUS_SESSION_BUS_ADDRESS and DISPLAY.
+start_session() {
+    local work=$1
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+
+    timeout 20 dbus-daemon --session --fork --print-address=3 3>"$work/bus" ||
+        fail "no D-Bus session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+
+    Xvfb -displayfd 4 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 4>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    wait_for grep -q . "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+}
+
+# stop_session USER: stops every process of USER that runs with the session's home, however
+# it detached itself.
+stop_session() {
+    local pid
+    for pid in $(pgrep -u "$(id -u "$1")" || true); do
+        grep -qzx "HOME=$HOME" "/proc/$pid/environ" 2>/dev/null && kill "$pid" 2>/dev/null
+    done
+    return 0
+}
+
+# window_title PROGRAM: the caption of PROGRAM's window, with the version PROGRAM gives.
+window_title() {
+    local version
+    version=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$1" --version) || return 1
+    echo "年号相互変換ソフト 「暦丸 v${version#koyomimaru }」"
+}
+
+# start_koyomimaru PROGRAM: starts PROGRAM in the X server of DISPLAY, its messages going to
+# $KOYOMIMARU_LOG (default /dev/null), sets KOYOMIMARU_PID and KOYOMIMARU_WINDOW, and gives the
+# window the keyboard focus. Fails when the program ends or no window appears within 20 seconds.
+start_koyomimaru() {
+    local title
+    title=$(window_title "$1") || {
+        echo "the program gave no version" >&2
+        return 1
+    }
+    "$1" >"${KOYOMIMARU_LOG:-/dev/null}" 2>&1 &
+    KOYOMIMARU_PID=$!
+    KOYOMIMARU_WINDOW=
+    for _ in $(seq 200); do
+        KOYOMIMARU_WINDOW=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) || true
+        [ -n "$KOYOMIMARU_WINDOW" ] && break
+        if ! kill -0 "$KOYOMIMARU_PID" 2>/dev/null; then
+            echo "the program ended before its window appeared" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    if [ -z "$KOYOMIMARU_WINDOW" ]; then
+        echo "the window did not appear within 20 seconds" >&2
+        return 1
+    fi
+    timeout 10 xdotool windowfocus --sync "$KOYOMIMARU_WINDOW"
+}

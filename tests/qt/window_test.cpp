@@ -1,0 +1,668 @@
+// Form1 driven through real key and mouse events on the offscreen platform.
+#include "tests/qt/form1_test_base.h"
+
+#include "form/version.h"
+#include "qt/qt_translations.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class Form1Test : public Form1TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void opensEmptyWithHeiseiSelected();
+    void placesEveryControl_data();
+    void placesEveryControl();
+    void isAFixedSizeWindowWithoutMaximize();
+    void usesTheJapaneseFaceAtTheDesignedSizes_data();
+    void usesTheJapaneseFaceAtTheDesignedSizes();
+    void keepsEveryTextInsideItsControl();
+    void keepsEveryFramesCaptionAndLineOffItsControls();
+    void drawsTheIconPixelByPixelAtAnyDensity();
+    void givesTheProgramFileTheWindowIcon();
+    void tabsThroughTheControlsInOrder();
+    void namesEveryControlForScreenReaders_data();
+    void namesEveryControlForScreenReaders();
+    void givesScreenReadersThePiecesOfAText_data();
+    void givesScreenReadersThePiecesOfAText();
+    void arrowKeysChooseTheCalendar();
+    void onlyTheResultBoxesTakeTheInputMethod();
+    void showsTheToolkitsTextsInTheUsersLanguage();
+
+    void typingConvertsAtOnce();
+    void unusableInputKeepsTheLastSentences();
+    void choosingACalendarWithoutInputOnlySelectsIt();
+    void choosingACalendarReconverts();
+    void currentYearConvertsTwiceAndEndsInWestern();
+    void currentYearInWesternConvertsOnce();
+    void copyAllBeforeAnyConversionCopiesEmptyLines();
+    void copyAllCopiesTheBoxesAsTheyStand();
+    void clickingAResultBoxSelectsItsSentence();
+    void inputTakesAtMostNineCharacters();
+    void takesOnlyTheFirstLineOfAPasteOrADrop_data();
+    void takesOnlyTheFirstLineOfAPasteOrADrop();
+    void showsTheStartOfALongSentence();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+};
+
+namespace
+{
+
+const QStringList HeiseiZero = {
+    u"平成 0年は明治 121年です"_s,
+    u"平成 0年は大正 77年です"_s,
+    u"平成 0年は昭和 63年です"_s,
+    u"平成 0年は平成 0年です"_s,
+    u"平成 0年は西暦 1988年です"_s,
+};
+
+const QStringList NoResults(5);
+
+} // namespace
+
+void Form1Test::opensEmptyWithHeiseiSelected()
+{
+    QCOMPARE(form->windowTitle(),
+        u"年号相互変換ソフト 「暦丸 v%1」"_s.arg(QLatin1StringView(::form::Version)));
+    QCOMPARE(text1()->text(), QString());
+    QCOMPARE(results(), NoResults);
+    QCOMPARE(QApplication::focusWidget(), text1());
+    const QStringList labels = { u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"西暦"_s };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(option1(i)->text(), labels[i]);
+        QCOMPARE(option1(i)->isChecked(), i == 3);
+    }
+    QCOMPARE(control<QGroupBox>(u"Frame1"_s)->title(), u"年の指定ボックス"_s);
+    QCOMPARE(control<QGroupBox>(u"Frame2"_s)->title(), u"変換結果表示ボックス"_s);
+    QCOMPARE(control<QPushButton>(u"Command1"_s)->text(), u"現在の年（西暦）"_s);
+    QCOMPARE(control<QPushButton>(u"Command2"_s)->text(), u"全部コピー"_s);
+    const QList<QSize> iconSizes = { QSize(32, 32), QSize(64, 64) };
+    QCOMPARE(form->windowIcon().availableSizes(), iconSizes);
+}
+
+void Form1Test::placesEveryControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    // relative to the window
+    QTest::newRow("Frame1") << u"Frame1"_s << QRect(8, 8, 161, 233);
+    QTest::newRow("Frame2") << u"Frame2"_s << QRect(224, 8, 305, 233);
+    // relative to Frame1
+    QTest::newRow("Text1") << u"Text1"_s << QRect(8, 24, 145, 28);
+    QTest::newRow("Option1(0)") << u"Option1(0)"_s << QRect(24, 64, 113, 25);
+    QTest::newRow("Option1(1)") << u"Option1(1)"_s << QRect(24, 88, 113, 25);
+    QTest::newRow("Option1(2)") << u"Option1(2)"_s << QRect(24, 112, 113, 25);
+    QTest::newRow("Option1(3)") << u"Option1(3)"_s << QRect(24, 136, 113, 25);
+    QTest::newRow("Option1(4)") << u"Option1(4)"_s << QRect(24, 160, 113, 25);
+    QTest::newRow("Command1") << u"Command1"_s << QRect(8, 192, 145, 33);
+    // relative to Frame2
+    QTest::newRow("Text2(0)") << u"Text2(0)"_s << QRect(8, 24, 289, 25);
+    QTest::newRow("Text2(1)") << u"Text2(1)"_s << QRect(8, 56, 289, 25);
+    QTest::newRow("Text2(2)") << u"Text2(2)"_s << QRect(8, 88, 289, 25);
+    QTest::newRow("Text2(3)") << u"Text2(3)"_s << QRect(8, 120, 289, 25);
+    QTest::newRow("Text2(4)") << u"Text2(4)"_s << QRect(8, 152, 289, 25);
+    QTest::newRow("Command2") << u"Command2"_s << QRect(88, 192, 153, 33);
+}
+
+void Form1Test::placesEveryControl()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QCOMPARE(control(name)->geometry(), pixels);
+    QVERIFY(control(name)->isVisible());
+}
+
+void Form1Test::isAFixedSizeWindowWithoutMaximize()
+{
+    QCOMPARE(form->size(), QSize(534, 284));
+    QCOMPARE(form->minimumSize(), QSize(534, 284));
+    QCOMPARE(form->maximumSize(), QSize(534, 284));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void Form1Test::usesTheJapaneseFaceAtTheDesignedSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("points");
+
+    QTest::newRow("Text1") << u"Text1"_s << 14.25;
+    for (const QString &name : { u"Frame1"_s, u"Option1(0)"_s, u"Option1(4)"_s, u"Command1"_s,
+             u"Frame2"_s, u"Text2(0)"_s, u"Text2(4)"_s, u"Command2"_s })
+        QTest::newRow(qPrintable(name)) << name << 12.0;
+}
+
+void Form1Test::usesTheJapaneseFaceAtTheDesignedSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(qreal, points);
+    const QFont font = control(name)->font();
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    // The face drawn is the first of the design's list that the font configuration of the test
+    // run has, however that lists its names.
+    const QString expected = qEnvironmentVariable("EXPECTED_FACE");
+    QVERIFY2(QFontDatabase::hasFamily(expected), qPrintable(expected));
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(QFont(expected)).family());
+}
+
+void Form1Test::keepsEveryTextInsideItsControl()
+{
+    type(u"0"_s);
+    const auto fits = [](QWidget *control, const QString &text, int margins) {
+        const QFontMetrics metrics = control->fontMetrics();
+        return metrics.horizontalAdvance(text) + margins <= control->width()
+            && metrics.height() <= control->height();
+    };
+    for (const QString &frame : { u"Frame1"_s, u"Frame2"_s })
+        QVERIFY2(fits(control(frame), control<QGroupBox>(frame)->title(), 16), qPrintable(frame));
+    for (const QString &button : { u"Command1"_s, u"Command2"_s })
+        QVERIFY2(
+            control(button)->sizeHint().width() <= control(button)->width(), qPrintable(button));
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(option1(i)->sizeHint().width() <= option1(i)->width());
+        QVERIFY(option1(i)->fontMetrics().height() <= option1(i)->height());
+        QVERIFY2(fits(text2(i), text2(i)->text(), 8), qPrintable(text2(i)->text()));
+    }
+    QVERIFY(fits(text1(), u"-1.5e+308"_s, 8));
+}
+
+void Form1Test::keepsEveryFramesCaptionAndLineOffItsControls()
+{
+    for (const QString &name : { u"Frame1"_s, u"Frame2"_s }) {
+        // What the frame draws itself, without its controls, on a transparent ground.
+        QWidget *frame = control(name);
+        const qreal ratio = frame->devicePixelRatioF();
+        QImage drawing(frame->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawing.setDevicePixelRatio(ratio);
+        drawing.fill(Qt::transparent);
+        frame->render(&drawing, {}, {}, {});
+        const auto drawnIn = [&](const QRect &area) {
+            const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    if (qAlpha(drawing.pixel(x, y)) != 0)
+                        return true;
+            return false;
+        };
+        const QList<QWidget *> controls = frame->findChildren<QWidget *>();
+        QVERIFY(!controls.isEmpty());
+        int top = frame->height();
+        for (const QWidget *inside : controls) {
+            QVERIFY2(!drawnIn(inside->geometry()), qPrintable(inside->objectName()));
+            top = std::min(top, inside->y());
+        }
+        // The caption and the line are drawn, above the controls.
+        QVERIFY(drawnIn(QRect(0, 0, frame->width(), top)));
+    }
+}
+
+void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
+{
+    const QIcon icon = form->windowIcon();
+    const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
+    const QImage dense = icon.pixmap(QSize(32, 32), 2.0).toImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(dense.size(), QSize(64, 64));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            QCOMPARE(dense.pixel(x, y), picture.pixel(x / 2, y / 2));
+}
+
+void Form1Test::givesTheProgramFileTheWindowIcon()
+{
+    const QImage picture = form->windowIcon()
+                               .pixmap(QSize(32, 32), 1.0)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    // Every image of the program file's icon, and the icon theme's PNGs, at their sizes: each
+    // pixel the colour of the picture's pixel it falls on.
+    QImageReader ico(QStringLiteral(KOYOMIMARU_ICONS "/koyomimaru.ico"));
+    QList<QImage> images;
+    for (int i = 0; i < ico.imageCount(); ++i) {
+        QVERIFY(ico.jumpToImage(i));
+        images << ico.read();
+    }
+    for (const int size : { 32, 48, 64, 128, 256 })
+        images << QImage(QStringLiteral(KOYOMIMARU_ICONS "/%1/koyomimaru.png").arg(size));
+    QCOMPARE(images.size(), 4 + 5);
+    QCOMPARE(images.first().size(), QSize(32, 32)); // the size Windows shows in a folder
+    for (const QImage &image : std::as_const(images)) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!argb.isNull() && argb.width() == argb.height(), "no square image");
+        const int size = argb.width();
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                QCOMPARE(argb.pixel(x, y), picture.pixel(x * 32 / size, y * 32 / size));
+    }
+}
+
+void Form1Test::tabsThroughTheControlsInOrder()
+{
+    // The options are one stop, entered at the selected one.
+    const QStringList order = { u"Option1(3)"_s, u"Command1"_s, u"Text2(0)"_s, u"Text2(1)"_s,
+        u"Text2(2)"_s, u"Text2(3)"_s, u"Text2(4)"_s, u"Command2"_s, u"Text1"_s };
+    for (const QString &name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+    clickOption(1);
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option1(1));
+    QTest::keyClick(option1(1), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), text1());
+}
+
+void Form1Test::namesEveryControlForScreenReaders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    QTest::newRow("Frame1") << u"Frame1"_s << u"年の指定ボックス"_s << QAccessible::Grouping;
+    QTest::newRow("Text1") << u"Text1"_s << u"年の指定"_s << QAccessible::EditableText;
+    const QStringList labels = { u"明治"_s, u"大正"_s, u"昭和"_s, u"平成"_s, u"西暦"_s };
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("Option1(%d)", i)
+            << u"Option1(%1)"_s.arg(i) << labels[i] << QAccessible::RadioButton;
+    QTest::newRow("Command1") << u"Command1"_s << u"現在の年（西暦）"_s << QAccessible::Button;
+    QTest::newRow("Frame2") << u"Frame2"_s << u"変換結果表示ボックス"_s << QAccessible::Grouping;
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("Text2(%d)", i)
+            << u"Text2(%1)"_s.arg(i) << u"変換結果表示ボックス "_s + labels[i]
+            << QAccessible::EditableText;
+    QTest::newRow("Command2") << u"Command2"_s << u"全部コピー"_s << QAccessible::Button;
+}
+
+void Form1Test::namesEveryControlForScreenReaders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QFETCH(QAccessible::Role, role);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(name));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    QCOMPARE(accessible->role(), role);
+}
+
+void Form1Test::givesScreenReadersThePiecesOfAText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QStringList>("beforeAtAfter");
+
+    const QString sentence = u"平成 0年は明治 121年です"_s;
+    const auto word = QAccessible::WordBoundary;
+    // Words: runs of kanji, of kana, of digits, and blanks
+    QTest::newRow("平成| at the start") << sentence << word << 0 << QStringList { "", "平成", " " };
+    QTest::newRow("は| between kanji")
+        << sentence << word << 5 << QStringList { "年", "は", "明治" };
+    QTest::newRow("121| digits") << sentence << word << 10 << QStringList { " ", "121", "年" };
+    QTest::newRow("です| at the end") << sentence << word << 15 << QStringList { "年", "です", "" };
+    QTest::newRow("-5: a sign first") << u"-5"_s << word << 0 << QStringList { "", "-", "5" };
+    QTest::newRow("blank first") << u" 12"_s << word << 0 << QStringList { "", " ", "12" };
+    QTest::newRow("empty") << QString() << word << 0 << QStringList { "", "", "" };
+    // Characters, sentences, lines
+    QTest::newRow("character at the end")
+        << u"-5"_s << QAccessible::CharBoundary << 2 << QStringList { "5", "", "" };
+    QTest::newRow("character 年") << sentence << QAccessible::CharBoundary << 4
+                                  << QStringList { "0", "年", "は" };
+    QTest::newRow("one sentence") << sentence << QAccessible::SentenceBoundary << 7
+                                  << QStringList { "", sentence, "" };
+    QTest::newRow("one line") << sentence << QAccessible::LineBoundary << 15
+                              << QStringList { "", sentence, "" };
+}
+
+void Form1Test::givesScreenReadersThePiecesOfAText()
+{
+    QFETCH(QString, text);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    QFETCH(QStringList, beforeAtAfter);
+    text2(0)->setText(text);
+    QAccessibleTextInterface *reader
+        = QAccessible::queryAccessibleInterface(text2(0))->textInterface();
+    QVERIFY(reader);
+    int start = -1;
+    int end = -1;
+    const QStringList pieces = { reader->textBeforeOffset(offset, boundary, &start, &end),
+        reader->textAtOffset(offset, boundary, &start, &end),
+        reader->textAfterOffset(offset, boundary, &start, &end) };
+    QCOMPARE(pieces, beforeAtAfter);
+    // The last piece's place in the text matches its text.
+    QCOMPARE(text.mid(start, end - start), pieces.last());
+}
+
+void Form1Test::arrowKeysChooseTheCalendar()
+{
+    type(u"0"_s);
+    QTest::keyClick(text1(), Qt::Key_Tab);
+    QTest::keyClick(option1(3), Qt::Key_Down);
+    QVERIFY(option1(4)->isChecked());
+    QCOMPARE(text2(4)->text(), u"西暦 0年は西暦 0年です"_s);
+    QTest::keyClick(option1(4), Qt::Key_Up);
+    QTest::keyClick(option1(3), Qt::Key_Up);
+    QVERIFY(option1(2)->isChecked());
+    QCOMPARE(text2(4)->text(), u"昭和 0年は西暦 1925年です"_s);
+}
+
+void Form1Test::onlyTheResultBoxesTakeTheInputMethod()
+{
+    // What an input method asks the focused box before it composes anything.
+    const auto takesInputMethod = [](QWidget *box) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    QVERIFY(!takesInputMethod(text1()));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(takesInputMethod(text2(i)));
+}
+
+void Form1Test::showsTheToolkitsTextsInTheUsersLanguage()
+{
+    installQtTranslations(*qApp);
+    const std::unique_ptr<QMenu> menu(text1()->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0); // without its shortcut
+    const bool japanese = QLocale().language() == QLocale::Japanese;
+    const QStringList expected = japanese
+        ? QStringList { u"元に戻す(&U)"_s, u"やり直す(&R)"_s, u"切り取り(&T)"_s, u"コピー(&C)"_s,
+              u"貼り付け(&P)"_s, u"削除"_s, u"すべてを選択"_s }
+        : QStringList { u"&Undo"_s, u"&Redo"_s, u"Cu&t"_s, u"&Copy"_s, u"&Paste"_s, u"Delete"_s,
+              u"Select All"_s };
+    QCOMPARE(texts, expected);
+}
+
+void Form1Test::typingConvertsAtOnce()
+{
+    type(u"0"_s);
+    QCOMPARE(results(), HeiseiZero);
+    type(u"1"_s);
+    QCOMPARE(text2(4)->text(), u"平成 1年は西暦 1989年です"_s);
+    QTest::keyClick(text1(), Qt::Key_Home);
+    type(u"-"_s);
+    QCOMPARE(text1()->text(), u"-01"_s);
+    QCOMPARE(text2(0)->text(), u"平成-1年は明治 120年です"_s);
+}
+
+void Form1Test::unusableInputKeepsTheLastSentences()
+{
+    type(u"21"_s);
+    const QStringList sentences = results();
+    QCOMPARE(sentences[3], u"平成 21年は平成 21年です"_s);
+
+    type(u"a"_s);
+    QCOMPARE(results(), sentences);
+    // A hand edit shows whether deleting the letter converts again.
+    text2(3)->setText(u"edited"_s);
+    QTest::keyClick(text1(), Qt::Key_Backspace);
+    QCOMPARE(results(), sentences);
+
+    text1()->selectAll();
+    QTest::keyClick(text1(), Qt::Key_Delete);
+    QCOMPARE(text1()->text(), QString());
+    QCOMPARE(results(), sentences);
+
+    paste(text1(), u"1,868"_s);
+    QCOMPARE(results(), sentences);
+    text1()->clear();
+    paste(text1(), u"2e9"_s);
+    QCOMPARE(results(), sentences);
+}
+
+void Form1Test::choosingACalendarWithoutInputOnlySelectsIt()
+{
+    clickOption(2);
+    QVERIFY(option1(2)->isChecked());
+    QVERIFY(!option1(3)->isChecked());
+    QCOMPARE(results(), NoResults);
+    type(u"0"_s);
+    QCOMPARE(text2(2)->text(), u"昭和 0年は昭和 0年です"_s);
+    QCOMPARE(text2(4)->text(), u"昭和 0年は西暦 1925年です"_s);
+}
+
+void Form1Test::choosingACalendarReconverts()
+{
+    type(u"0"_s);
+    clickOption(0);
+    const QStringList meijiZero = {
+        u"明治 0年は明治 0年です"_s,
+        u"明治 0年は大正-44年です"_s,
+        u"明治 0年は昭和-58年です"_s,
+        u"明治 0年は平成-121年です"_s,
+        u"明治 0年は西暦 1867年です"_s,
+    };
+    QCOMPARE(results(), meijiZero);
+    // Half a year in an odd era: the entered year and its own era year agree.
+    text1()->setText(u"1.5"_s);
+    QCOMPARE(text2(0)->text(), u"明治 2年は明治 2年です"_s);
+}
+
+void Form1Test::currentYearConvertsTwiceAndEndsInWestern()
+{
+    QSignalSpy firstBox(text2(0), &QLineEdit::textChanged);
+    QTest::mouseClick(control(u"Command1"_s), Qt::LeftButton);
+
+    QCOMPARE(text1()->text(), u"2026"_s);
+    QVERIFY(option1(4)->isChecked());
+    // First converted as a Heisei year, then as the Western year.
+    QCOMPARE(firstBox.size(), 2);
+    QCOMPARE(firstBox[0][0].toString(), u"平成 2026年は明治 2147年です"_s);
+    const QStringList western = {
+        u"西暦 2026年は明治 159年です"_s,
+        u"西暦 2026年は大正 115年です"_s,
+        u"西暦 2026年は昭和 101年です"_s,
+        u"西暦 2026年は平成 38年です"_s,
+        u"西暦 2026年は西暦 2026年です"_s,
+    };
+    QCOMPARE(results(), western);
+}
+
+void Form1Test::currentYearInWesternConvertsOnce()
+{
+    clickOption(4);
+    QSignalSpy firstBox(text2(0), &QLineEdit::textChanged);
+    control(u"Command1"_s)->setFocus();
+    QTest::keyClick(control(u"Command1"_s), Qt::Key_Space);
+    QCOMPARE(firstBox.size(), 1);
+    QCOMPARE(text2(0)->text(), u"西暦 2026年は明治 159年です"_s);
+}
+
+void Form1Test::copyAllBeforeAnyConversionCopiesEmptyLines()
+{
+    QGuiApplication::clipboard()->setText(u"something else"_s);
+    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"\r\n\r\n\r\n\r\n"_s);
+}
+
+void Form1Test::copyAllCopiesTheBoxesAsTheyStand()
+{
+    type(u"0"_s);
+    control(u"Command2"_s)->setFocus();
+    QTest::keyClick(control(u"Command2"_s), Qt::Key_Space);
+    QCOMPARE(QGuiApplication::clipboard()->text(), HeiseiZero.join(u"\r\n"_s));
+
+    // A hand edit is copied as typed and stays until the next accepted conversion.
+    text2(2)->selectAll();
+    QTest::keyClicks(text2(2), u" my note "_s);
+    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
+    QStringList edited = HeiseiZero;
+    edited[2] = u" my note "_s;
+    QCOMPARE(QGuiApplication::clipboard()->text(), edited.join(u"\r\n"_s));
+    type(u"x"_s);
+    QCOMPARE(text2(2)->text(), u" my note "_s);
+    QTest::keyClick(text1(), Qt::Key_Backspace);
+    QCOMPARE(results(), HeiseiZero);
+}
+
+void Form1Test::clickingAResultBoxSelectsItsSentence()
+{
+    const auto click = [](QLineEdit *box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    };
+    click(text2(1));
+    QVERIFY(!text2(1)->hasSelectedText());
+
+    type(u"0"_s);
+    for (int i = 0; i < 5; ++i) {
+        click(text2(i));
+        QCOMPARE(text2(i)->selectedText(), HeiseiZero[i]);
+        QCOMPARE(text2(i)->selectionStart(), 0);
+        // The press of a second click clears the selection; the click selects it again.
+        click(text2(i));
+        QCOMPARE(text2(i)->selectedText(), HeiseiZero[i]);
+    }
+}
+
+void Form1Test::inputTakesAtMostNineCharacters()
+{
+    type(u"1234567890"_s);
+    QCOMPARE(text1()->text(), u"123456789"_s);
+    QCOMPARE(text2(3)->text(), u"平成 123456789年は平成 123456789年です"_s);
+
+    text1()->clear();
+    paste(text1(), u"98765432109876"_s);
+    QCOMPARE(text1()->text(), u"987654321"_s);
+    QCOMPARE(text2(4)->text(), u"平成 987654321年は西暦 987656309年です"_s);
+}
+
+void Form1Test::takesOnlyTheFirstLineOfAPasteOrADrop_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before"); // the box's text, the caret at its end, or at '|'
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+
+    // A year copied from a spreadsheet cell or a terminal line
+    QTest::newRow("2019 LF -> 2019") << u"Text1"_s << u""_s << u"2019\n"_s << u"2019"_s;
+    QTest::newRow("1989 CR LF 2000 -> 1989")
+        << u"Text1"_s << u""_s << u"1989\r\n2000"_s << u"1989"_s;
+    QTest::newRow("12 CR -> 12") << u"Text1"_s << u""_s << u"12\r"_s << u"12"_s;
+    QTest::newRow("LF 2019 -> nothing") << u"Text1"_s << u""_s << u"\n2019"_s << u""_s;
+    QTest::newRow("12345678901 LF -> nine characters")
+        << u"Text1"_s << u""_s << u"12345678901\n"_s << u"123456789"_s;
+    QTest::newRow("into 1|9: 8 LF 7 -> 189") << u"Text1"_s << u"1|9"_s << u"8\n7"_s << u"189"_s;
+    // Other breaks, and a result box
+    QTest::newRow("paragraph separator")
+        << u"Text2(1)"_s << u""_s << u"日本\u2029語"_s << u"日本"_s;
+    QTest::newRow("line separator") << u"Text2(1)"_s << u""_s << u"日本\u2028語"_s << u"日本"_s;
+    QTest::newRow("into a|b: x LF y -> axb") << u"Text2(1)"_s << u"a|b"_s << u"x\ny"_s << u"axb"_s;
+    QTest::newRow("no break") << u"Text2(1)"_s << u"a"_s << u"\tb c"_s << u"a\tb c"_s;
+}
+
+void Form1Test::takesOnlyTheFirstLineOfAPasteOrADrop()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    auto *edit = control<QLineEdit>(box);
+    const auto prepare = [&] {
+        const qsizetype caret = before.indexOf(u'|');
+        edit->setText(QString(before).remove(u'|'));
+        edit->setCursorPosition(caret < 0 ? edit->text().size() : caret);
+    };
+
+    prepare();
+    paste(edit, inserted);
+    QCOMPARE(edit->text(), after);
+
+    // Dropped where the caret stands, from another program.
+    prepare();
+    QMimeData dropped;
+    dropped.setText(inserted);
+    const QPoint at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(edit, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(edit->text(), after);
+
+    // The year box is then usable; copy-all gives five lines whatever a result box was given.
+    if (edit == text1() && !after.isEmpty())
+        QCOMPARE(text2(3)->text(), u"平成 %1年は平成 %1年です"_s.arg(after));
+    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text().split(u"\r\n"_s).size(), 5);
+}
+
+void Form1Test::showsTheStartOfALongSentence()
+{
+    type(u"123456789"_s);
+    QVERIFY(text2(0)->fontMetrics().horizontalAdvance(text2(0)->text()) > text2(0)->width());
+    for (int i = 0; i < 5; ++i) {
+        // Beside it, a box holding only the sentence's first characters, which need no
+        // scrolling: the two look the same up to where those characters end.
+        QLineEdit *box = text2(i);
+        const QString beginning = box->text().left(8);
+        QLineEdit reference(beginning, box->parentWidget());
+        reference.setGeometry(box->geometry());
+        reference.setFont(box->font());
+        const int end = box->contentsRect().left() + box->textMargins().left()
+            + box->fontMetrics().horizontalAdvance(beginning);
+        const QRect compared(0, 0, end, box->height());
+        QCOMPARE(box->grab(compared).toImage(), reference.grab(compared).toImage());
+    }
+}
+
+void Form1Test::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void Form1Test::enterPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    // In the year box it presses nothing.
+    type(u"0"_s);
+    QTest::keyClick(text1(), key, modifiers);
+    QCOMPARE(text1()->text(), u"0"_s);
+    QCOMPARE(results(), HeiseiZero);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+
+    QWidget *command2 = control(u"Command2"_s);
+    command2->setFocus();
+    QTest::keyClick(command2, key, modifiers);
+    QCOMPARE(QGuiApplication::clipboard()->text(), HeiseiZero.join(u"\r\n"_s));
+
+    QWidget *command1 = control(u"Command1"_s);
+    command1->setFocus();
+    QTest::keyClick(command1, key, modifiers);
+    QCOMPARE(text1()->text(), u"2026"_s);
+    QVERIFY(option1(4)->isChecked());
+}
+
+QTEST_MAIN(Form1Test)
+#include "window_test.moc"
