@@ -20,6 +20,7 @@
 namespace
 {
 
+// The lowest `bytes` bytes of value (at most 4), lowest first.
 void PutLittleEndian(std::string &out, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -41,7 +42,7 @@ std::string IconImage(const Picture &picture)
     PutLittleEndian(image, 32, 2); // bits per pixel
     PutLittleEndian(image, 0, 4); // uncompressed
     PutLittleEndian(image, size, 4);
-    PutLittleEndian(image, 0, 16); // resolution and palette: none
+    image.append(16, '\0'); // resolution and palette: none
     for (int y = picture.height - 1; y >= 0; --y)
         for (int x = 0; x < picture.width; ++x)
             PutLittleEndian(image, picture.at(x, y), 4); // B, G, R, A

@@ -37,7 +37,9 @@ for name in koyomimaru another-name; do
     grep -qF '.set_max_size(534, 284)' "$log" || fail "$name: $(grep set_max_size "$log")"
 done
 
-timeout 60 "$maximize_test" >"$work/maximize.log" 2>&1 || fail "$(grep -v '^\[' "$work/maximize.log")"
+# The test draws nothing with OpenGL: without a client buffer integration the toolkit loads no
+# EGL driver, whose software renderer leaks at exit where it is loaded under the sanitizers.
+QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none timeout 60 "$maximize_test" >"$work/maximize.log" 2>&1 || fail "$(grep -v '^\[' "$work/maximize.log")"
 # The window asked the compositor to maximize it, and then to unmaximize it.
 grep -qF '.set_maximized()' "$work/maximize.log" || fail "no maximize request was sent"
 grep -qF '.unset_maximized()' "$work/maximize.log" || fail "the window stayed maximized"

@@ -1,0 +1,445 @@
+// Form1 on Windows, in the test's own process: places and fonts at the window's density, the
+// keyboard through the system's own input (SendInput), the input method, the clipboard's bytes,
+// and what MSAA says; all read back through the system's APIs.
+#include "form/design.h"
+#include "form/version.h"
+#include "win32/form1.h"
+#include "win32/text.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <imm.h>
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::vector<std::wstring> HeiseiZero = {
+    L"平成 0年は明治 121年です",
+    L"平成 0年は大正 77年です",
+    L"平成 0年は昭和 63年です",
+    L"平成 0年は平成 0年です",
+    L"平成 0年は西暦 1988年です",
+};
+
+std::wstring Joined(const std::vector<std::wstring> &lines)
+{
+    std::wstring joined;
+    for (const std::wstring &line : lines)
+        joined += (joined.empty() ? L"" : L"\r\n") + line;
+    return joined;
+}
+
+std::wstring TextOf(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt)
+        Sleep(20);
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const std::wstring &text)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t *>(GlobalLock(data)));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+// A window subclass that keeps every text set into a control, in order.
+LRESULT CALLBACK RecordTexts(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *texts = reinterpret_cast<std::vector<std::wstring> *>(GetPropW(window, L"texts"));
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, L"previous"));
+    if (message == WM_SETTEXT && texts)
+        texts->emplace_back(reinterpret_cast<const wchar_t *>(lParam));
+    return CallWindowProcW(previous, window, message, wParam, lParam);
+}
+
+class Win32Form1 : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(form.Create(GetModuleHandleW(nullptr)));
+        form.SetClock([] { return 2026; });
+        form.Show(SW_SHOWNORMAL);
+        SetForegroundWindow(form.Window());
+        Pump();
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        CloseClipboard();
+    }
+
+    HWND Control(std::size_t row) const { return form.Control(row); }
+    HWND Text1() const { return Control(form::row::Text1); }
+    HWND Option1(std::size_t i) const { return Control(form::row::Option1(i)); }
+    HWND Text2(std::size_t i) const { return Control(form::row::Text2(i)); }
+    std::vector<std::wstring> Results() const
+    {
+        std::vector<std::wstring> texts;
+        for (std::size_t i = 0; i < 5; ++i)
+            texts.push_back(TextOf(Text2(i)));
+        return texts;
+    }
+    int Dpi() const { return static_cast<int>(GetDpiForWindow(form.Window())); }
+
+    // Handles what is queued, as the program's message loop does, for `ms` milliseconds.
+    void Pump(DWORD ms = 100)
+    {
+        const DWORD end = GetTickCount() + ms;
+        do {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (!IsDialogMessageW(form.Window(), &message)) {
+                    TranslateMessage(&message);
+                    DispatchMessageW(&message);
+                }
+            }
+            Sleep(5);
+        } while (GetTickCount() < end);
+    }
+
+    // Keys through the system's input, as a keyboard gives them.
+    void Press(std::vector<WORD> keys, bool withShift = false, bool withControl = false)
+    {
+        std::vector<INPUT> inputs;
+        const auto add = [&](WORD key, bool up) {
+            INPUT input {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            inputs.push_back(input);
+        };
+        if (withShift)
+            add(VK_SHIFT, false);
+        if (withControl)
+            add(VK_CONTROL, false);
+        for (WORD key : keys) {
+            add(key, false);
+            add(key, true);
+        }
+        if (withControl)
+            add(VK_CONTROL, true);
+        if (withShift)
+            add(VK_SHIFT, true);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        Pump();
+    }
+    void Type(const std::string &digits)
+    {
+        std::vector<WORD> keys;
+        for (char c : digits)
+            keys.push_back(static_cast<WORD>(c)); // '0'..'9' are their own virtual keys
+        Press(keys);
+    }
+    void Click(HWND control)
+    {
+        RECT place;
+        GetWindowRect(control, &place);
+        const int x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
+        INPUT inputs[3] {};
+        for (INPUT &input : inputs)
+            input.type = INPUT_MOUSE;
+        inputs[0].mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        inputs[0].mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(3, inputs, sizeof(INPUT));
+        Pump(200);
+    }
+
+    Form1 form;
+};
+
+TEST_F(Win32Form1, OpensEmptyWithHeiseiSelectedAndTheCaretInTheYearBox)
+{
+    EXPECT_EQ(TextOf(form.Window()), L"年号相互変換ソフト 「暦丸 v" + Widen(form::Version) + L"」");
+    EXPECT_EQ(GetFocus(), Text1());
+    EXPECT_EQ(TextOf(Text1()), L"");
+    EXPECT_EQ(Results(), std::vector<std::wstring>(5));
+    const wchar_t *labels[] = { L"明治", L"大正", L"昭和", L"平成", L"西暦" };
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(TextOf(Option1(i)), labels[i]);
+        EXPECT_EQ(
+            SendMessageW(Option1(i), BM_GETCHECK, 0, 0), i == 3 ? BST_CHECKED : BST_UNCHECKED);
+    }
+    EXPECT_EQ(TextOf(Control(form::row::Frame1)), L"年の指定ボックス");
+    EXPECT_EQ(TextOf(Control(form::row::Command1)), L"現在の年（西暦）");
+    // A fixed frame with a minimize button and a close box, and no maximize button.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.Window(), GWL_STYLE));
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0u);
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_SYSMENU | WS_CAPTION),
+        static_cast<DWORD>(WS_MINIMIZEBOX | WS_SYSMENU | WS_CAPTION));
+}
+
+TEST_F(Win32Form1, PlacesEveryControlAtTheWindowsDensity)
+{
+    const int dpi = Dpi();
+    RECT client;
+    GetClientRect(form.Window(), &client);
+    // The design's 534 x 284 pixels at 96 dpi, 801 x 426 at 144.
+    const SIZE expected = dpi == 144 ? SIZE { 801, 426 } : SIZE { 534, 284 };
+    ASSERT_TRUE(dpi == 96 || dpi == 144) << dpi;
+    EXPECT_EQ(client.right, expected.cx);
+    EXPECT_EQ(client.bottom, expected.cy);
+
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        SCOPED_TRACE(row.name);
+        form::Rect place = row.place;
+        if (row.frame != form::OnTheWindow) {
+            place.left += form::Controls[static_cast<std::size_t>(row.frame)].place.left;
+            place.top += form::Controls[static_cast<std::size_t>(row.frame)].place.top;
+        }
+        RECT actual;
+        GetWindowRect(Control(i), &actual);
+        MapWindowPoints(nullptr, form.Window(), reinterpret_cast<POINT *>(&actual), 2);
+        EXPECT_EQ(actual.left, form::Pixels(place.left, dpi));
+        EXPECT_EQ(actual.top, form::Pixels(place.top, dpi));
+        EXPECT_EQ(actual.right - actual.left, form::Pixels(place.width, dpi));
+        EXPECT_EQ(actual.bottom - actual.top, form::Pixels(place.height, dpi));
+    }
+}
+
+TEST_F(Win32Form1, DrawsEveryControlInTheJapaneseFaceAtItsSize)
+{
+    const int dpi = Dpi();
+    HDC dc = GetDC(form.Window());
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        SCOPED_TRACE(row.name);
+        auto font = reinterpret_cast<HFONT>(SendMessageW(Control(i), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTW logical {};
+        ASSERT_TRUE(GetObjectW(font, sizeof logical, &logical));
+        // 16 px for 12 pt and 19 px for 14.25 pt at 96 dpi, as character heights.
+        EXPECT_EQ(logical.lfHeight, -form::PointsToPixels(row.points, dpi));
+        EXPECT_EQ(logical.lfWeight, FW_NORMAL);
+        EXPECT_FALSE(logical.lfItalic || logical.lfUnderline || logical.lfStrikeOut);
+        EXPECT_EQ(logical.lfCharSet, SHIFTJIS_CHARSET);
+        // The face the system really draws with: the Japanese Gothic face installed here, under
+        // the name this language lists it by, not one the font mapper chose.
+        HGDIOBJ previous = SelectObject(dc, font);
+        wchar_t face[LF_FACESIZE] {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        SelectObject(dc, previous);
+        EXPECT_EQ(std::wstring(face), std::wstring(logical.lfFaceName));
+        const std::wstring name = face;
+        EXPECT_TRUE(name == L"IPAPGothic" || name == L"IPA Pゴシック" || name == L"ＭＳ Ｐゴシック")
+            << Narrow(name);
+    }
+    ReleaseDC(form.Window(), dc);
+}
+
+TEST_F(Win32Form1, TabsThroughTheControlsInTheDesignsOrder)
+{
+    // The options are one stop, at the selected one.
+    const std::size_t order[] = { form::row::Option1(3), form::row::Command1, form::row::Text2(0),
+        form::row::Text2(1), form::row::Text2(2), form::row::Text2(3), form::row::Text2(4),
+        form::row::Command2, form::row::Text1 };
+    for (std::size_t row : order) {
+        Press({ VK_TAB });
+        EXPECT_EQ(GetFocus(), Control(row)) << form::Controls[row].name;
+    }
+    Press({ VK_TAB }, true);
+    EXPECT_EQ(GetFocus(), Control(form::row::Command2));
+}
+
+TEST_F(Win32Form1, ArrowKeysChooseTheCalendar)
+{
+    Type("0");
+    Press({ VK_TAB, VK_DOWN });
+    EXPECT_EQ(SendMessageW(Option1(4), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(TextOf(Text2(4)), L"西暦 0年は西暦 0年です");
+    Press({ VK_UP, VK_UP });
+    EXPECT_EQ(SendMessageW(Option1(2), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(TextOf(Text2(4)), L"昭和 0年は西暦 1925年です");
+}
+
+TEST_F(Win32Form1, TypingConvertsAndUnusableInputKeepsTheSentences)
+{
+    Type("0");
+    EXPECT_EQ(Results(), HeiseiZero);
+    Press({ VK_OEM_MINUS });
+    EXPECT_EQ(TextOf(Text1()), L"0-");
+    EXPECT_EQ(Results(), HeiseiZero);
+    // A tenth character is refused.
+    Press({ VK_BACK, VK_BACK });
+    Type("1234567890");
+    EXPECT_EQ(TextOf(Text1()), L"123456789");
+    EXPECT_EQ(TextOf(Text2(3)), L"平成 123456789年は平成 123456789年です");
+}
+
+TEST_F(Win32Form1, OnlyTheResultBoxesTakeTheInputMethod)
+{
+    EXPECT_EQ(ImmGetContext(Text1()), nullptr);
+    for (std::size_t i = 0; i < 5; ++i) {
+        HIMC context = ImmGetContext(Text2(i));
+        EXPECT_NE(context, nullptr);
+        ImmReleaseContext(Text2(i), context);
+    }
+}
+
+// The button converts the year as a year of the calendar selected, then selects Western, which
+// converts it again: the option's check raises no notification, so the window raises the click.
+TEST_F(Win32Form1, CurrentYearConvertsTwiceAndEndsInWestern)
+{
+    std::vector<std::wstring> texts;
+    HWND first = Text2(0);
+    SetPropW(first, L"texts", &texts);
+    SetPropW(first, L"previous",
+        reinterpret_cast<HANDLE>(
+            SetWindowLongPtrW(first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordTexts))));
+    Click(Control(form::row::Command1));
+    SetWindowLongPtrW(
+        first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropW(first, L"previous")));
+    RemovePropW(first, L"texts");
+    RemovePropW(first, L"previous");
+
+    EXPECT_EQ(TextOf(Text1()), L"2026");
+    EXPECT_EQ(SendMessageW(Option1(4), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(Option1(3), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(texts,
+        (std::vector<std::wstring> {
+            L"平成 2026年は明治 2147年です", L"西暦 2026年は明治 159年です" }));
+    EXPECT_EQ(TextOf(Text2(4)), L"西暦 2026年は西暦 2026年です");
+}
+
+TEST_F(Win32Form1, CopyAllPutsTheFiveLinesOnTheClipboard)
+{
+    Click(Control(form::row::Command2));
+    EXPECT_EQ(ClipboardText(), L"\r\n\r\n\r\n\r\n");
+    SetFocus(Text1());
+    Type("0");
+    // A hand edit is copied as typed.
+    SetWindowTextW(Text2(2), L" my note ");
+    Click(Control(form::row::Command2));
+    std::vector<std::wstring> edited = HeiseiZero;
+    edited[2] = L" my note ";
+    EXPECT_EQ(ClipboardText(), Joined(edited));
+    // The second click of a double click copies again.
+    SetWindowTextW(Text2(2), L"second");
+    Click(Control(form::row::Command2));
+    edited[2] = L"second";
+    EXPECT_EQ(ClipboardText(), Joined(edited));
+}
+
+TEST_F(Win32Form1, ClickingAResultBoxSelectsItsSentence)
+{
+    Type("0");
+    for (std::size_t i = 0; i < 5; ++i) {
+        Click(Text2(i));
+        DWORD start = 1, end = 0;
+        SendMessageW(
+            Text2(i), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, HeiseiZero[i].size());
+    }
+}
+
+TEST_F(Win32Form1, ReturnPressesTheFocusedButtonAndNothingInATextBox)
+{
+    Type("0");
+    Press({ VK_RETURN });
+    EXPECT_EQ(TextOf(Text1()), L"0");
+    EXPECT_EQ(ClipboardText(), L"");
+
+    SetFocus(Control(form::row::Command2));
+    Press({ VK_RETURN });
+    EXPECT_EQ(ClipboardText(), Joined(HeiseiZero));
+
+    SetFocus(Control(form::row::Command1));
+    Press({ VK_RETURN });
+    EXPECT_EQ(TextOf(Text1()), L"2026");
+    EXPECT_EQ(SendMessageW(Option1(4), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(Win32Form1, APasteTakesTheFirstLineWithinTheLimit)
+{
+    const struct {
+        const wchar_t *pasted, *kept;
+    } cases[] = {
+        { L"2019\r\n", L"2019" },
+        { L"1989\r\n2000", L"1989" },
+        { L"12345678901\n", L"123456789" },
+        { L"\n2019", L"" },
+    };
+    for (const auto &[pasted, kept] : cases) {
+        SCOPED_TRACE(Narrow(pasted));
+        SetWindowTextW(Text1(), L"");
+        SetClipboardText(pasted);
+        SetFocus(Text1());
+        Press({ 'V' }, false, true);
+        EXPECT_EQ(TextOf(Text1()), kept);
+    }
+    // The year pasted from a spreadsheet cell converts.
+    SetWindowTextW(Text1(), L"");
+    SetClipboardText(L"2019\r\n");
+    Press({ 'V' }, false, true);
+    EXPECT_EQ(TextOf(Text2(3)), L"平成 2019年は平成 2019年です");
+}
+
+// Wine's accessibility library takes the names but does not give them out again (Wine 8), so
+// this shows what Windows does only where it runs on Windows.
+bool RunsUnderWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+TEST_F(Win32Form1, NamesEveryControlForScreenReaders)
+{
+    if (RunsUnderWine())
+        GTEST_SKIP() << "Wine's MSAA does not give out the names a program sets";
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        SCOPED_TRACE(row.name);
+        IAccessible *accessible = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(Control(i), static_cast<DWORD>(OBJID_CLIENT),
+                      __uuidof(IAccessible), reinterpret_cast<void **>(&accessible)),
+            S_OK);
+        VARIANT self {};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_EQ(std::wstring(name ? name : L""), Widen(form::AccessibleName(row)));
+        SysFreeString(name);
+        accessible->Release();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    CoUninitialize();
+    return status;
+}

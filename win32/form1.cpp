@@ -1,0 +1,388 @@
+// Form1's controls made from the design's rows, and their notifications forwarded to the
+// behaviour.
+#include "win32/form1.h"
+
+#include "win32/fonts.h"
+#include "win32/text.h"
+#include "win32/text_box.h"
+
+#include <commctrl.h>
+#include <imm.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr wchar_t ClassName[] = L"Koyomimaru.Form1";
+constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Control ids: the row's position after the ids the dialog manager sends on its own (IDOK for
+// Return where no button has the focus, IDCANCEL for Escape), which no control has.
+constexpr int FirstId = 100;
+
+constexpr int IdOf(std::size_t row)
+{
+    return FirstId + static_cast<int>(row);
+}
+
+// The row of a control id, or the number of rows where it is none.
+std::size_t RowOf(int id)
+{
+    const auto row = static_cast<std::size_t>(id - FirstId);
+    return id >= FirstId && row < form::Controls.size() ? row : form::Controls.size();
+}
+
+// Where a row stands on the client area, in twips: a control inside a frame is placed from the
+// frame's corner, and the standard controls are all children of the window.
+form::Rect PlaceOnWindow(const form::Control &row)
+{
+    form::Rect place = row.place;
+    if (row.frame != form::OnTheWindow) {
+        const form::Rect &frame = form::Controls[static_cast<std::size_t>(row.frame)].place;
+        place.left += frame.left;
+        place.top += frame.top;
+    }
+    return place;
+}
+
+// The window class and style of a row's control. Every control but the options after the
+// first starts a group, so that the arrow keys move only within the options.
+std::pair<const wchar_t *, DWORD> ClassAndStyle(const form::Control &row, std::size_t index)
+{
+    const bool inOptionGroup
+        = row.kind == form::Kind::OptionButton && index != form::row::Option1(0);
+    DWORD style = WS_CHILD | WS_VISIBLE | (inOptionGroup ? 0 : WS_GROUP);
+    switch (row.kind) {
+    case form::Kind::Frame:
+        return { WC_BUTTONW, style | BS_GROUPBOX };
+    case form::Kind::TextBox:
+        return { WC_EDITW, style | WS_TABSTOP | ES_AUTOHSCROLL };
+    case form::Kind::OptionButton:
+        return { WC_BUTTONW, style | BS_AUTORADIOBUTTON | (inOptionGroup ? 0 : WS_TABSTOP) };
+    case form::Kind::PushButton:
+        return { WC_BUTTONW, style | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY };
+    }
+    return { WC_STATICW, style };
+}
+
+// A push button that reports its focus (BS_NOTIFY) reports the second click of a double click
+// as a double click, not as a click: each is a press of the button.
+bool IsPress(int code)
+{
+    return code == BN_CLICKED || code == BN_DOUBLECLICKED;
+}
+
+int LocalYear()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return now.wYear;
+}
+
+std::wstring WindowText(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace
+
+Form1::~Form1()
+{
+    if (window)
+        DestroyWindow(window);
+    for (HFONT font : fonts)
+        DeleteObject(font);
+}
+
+bool Form1::Create(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(instance, ClassName, &windowClass)) {
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = ClassName;
+        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
+            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
+            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        if (!RegisterClassExW(&windowClass))
+            return false;
+    }
+    if (!clock_)
+        clock_ = LocalYear;
+    return CreateWindowExW(0, ClassName, Widen(form::WindowTitle()).c_str(), WindowStyle,
+               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this)
+        != nullptr;
+}
+
+void Form1::Show(int showCommand)
+{
+    ShowWindow(window, showCommand);
+    SetFocus(controls[form::row::Text1]);
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Form1 *form = nullptr;
+    if (message == WM_NCCREATE) {
+        form = static_cast<Form1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        form->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    } else {
+        form = reinterpret_cast<Form1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    }
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->window = nullptr;
+    }
+    return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate();
+        return 0;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_TEXTBOX_CLICKED: {
+        const std::size_t row = RowOf(static_cast<int>(wParam));
+        const int calendar = row < form::Controls.size() ? form::Controls[row].calendar : -1;
+        if (calendar != form::NoCalendar && form::Controls[row].kind == form::Kind::TextBox)
+            behaviour.Text2_Click(static_cast<std::int16_t>(calendar));
+        return 0;
+    }
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_DPICHANGED:
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        // The focus leaves with the window and comes back to the control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            lastFocus = GetFocus();
+        } else if (lastFocus && IsChild(window, lastFocus)) {
+            SetFocus(lastFocus);
+            return 0;
+        }
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The controls in tab order, which is also their order on the screen and for a screen reader;
+// then their places and fonts, the calendar at start and the names a screen reader says.
+void Form1::OnCreate()
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        const auto [className, style] = ClassAndStyle(row, i);
+        const DWORD extended = row.kind == form::Kind::TextBox ? WS_EX_CLIENTEDGE : 0;
+        controls[i]
+            = CreateWindowExW(extended, className, Widen(row.caption).c_str(), style, 0, 0, 0, 0,
+                window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(i))), instance, nullptr);
+        if (row.kind == form::Kind::TextBox) {
+            // Without a limit of the design's, a box takes as much as the control can hold.
+            SendMessageW(controls[i], EM_LIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
+            MakeTextBox(controls[i]);
+            // Years are typed as plain digits, which an input method would hold back.
+            if (!row.inputMethod)
+                ImmAssociateContextEx(controls[i], nullptr, 0);
+        }
+    }
+    face = ChooseFace();
+    LayOut(static_cast<int>(GetDpiForWindow(window)));
+    SetAccessibleNames();
+    behaviour.Form_Load();
+}
+
+void Form1::OnCommand(int id, int code, HWND control)
+{
+    const std::size_t row = RowOf(id);
+    if (row == form::Controls.size())
+        return; // IDOK or IDCANCEL from the dialog manager: Return or Escape in a text box
+    const form::Control &design = form::Controls[row];
+    if (row == form::row::Text1 && code == EN_CHANGE) {
+        behaviour.Text1_Change();
+    } else if (design.kind == form::Kind::OptionButton && code == BN_CLICKED) {
+        if (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED
+            && checkedOption != static_cast<std::size_t>(design.calendar)) {
+            checkedOption = static_cast<std::size_t>(design.calendar);
+            behaviour.Option1_Click(static_cast<std::int16_t>(design.calendar));
+        }
+    } else if (row == form::row::Command1 && IsPress(code)) {
+        behaviour.Command1_Click();
+    } else if (row == form::row::Command2 && IsPress(code)) {
+        behaviour.Command2_Click();
+    } else if (design.kind == form::Kind::PushButton
+        && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+        OnButtonFocus(control, code == BN_SETFOCUS);
+    }
+}
+
+// A focused push button is the default one, drawn so, and Return presses it; as in a dialog.
+void Form1::OnButtonFocus(HWND button, bool focused)
+{
+    SendMessageW(
+        button, BM_SETSTYLE, (focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | BS_NOTIFY, TRUE);
+}
+
+// The arrow between the frames, one pixel wide in the colour of window text, both ends drawn.
+void Form1::OnPaint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWTEXT));
+    HGDIOBJ previous = SelectObject(dc, pen);
+    for (const form::Line &line : form::Arrow) {
+        const int x2 = form::Pixels(line.x2, dpi), y2 = form::Pixels(line.y2, dpi);
+        MoveToEx(dc, form::Pixels(line.x1, dpi), form::Pixels(line.y1, dpi), nullptr);
+        LineTo(dc, x2, y2);
+        SetPixelV(dc, x2, y2, GetSysColor(COLOR_WINDOWTEXT));
+    }
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+    EndPaint(window, &paint);
+}
+
+void Form1::OnDpiChanged(int newDpi, const RECT &suggested)
+{
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+        suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut(newDpi);
+}
+
+// The window's size, every control's place and every font, for `newDpi` dots per inch.
+void Form1::LayOut(int newDpi)
+{
+    dpi = newDpi;
+    RECT frame { 0, 0, form::Pixels(form::ClientWidth, dpi),
+        form::Pixels(form::ClientHeight, dpi) };
+    AdjustWindowRectExForDpi(&frame, WindowStyle, FALSE, 0, static_cast<UINT>(dpi));
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    std::vector<double> sizes;
+    std::vector<HFONT> made;
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        const form::Rect place = PlaceOnWindow(row);
+        MoveWindow(controls[i], form::Pixels(place.left, dpi), form::Pixels(place.top, dpi),
+            form::Pixels(place.width, dpi), form::Pixels(place.height, dpi), TRUE);
+        auto size = std::find(sizes.begin(), sizes.end(), row.points);
+        if (size == sizes.end()) {
+            sizes.push_back(row.points);
+            made.push_back(MakeFont(face, row.points, dpi));
+            size = sizes.end() - 1;
+        }
+        SendMessageW(controls[i], WM_SETFONT,
+            reinterpret_cast<WPARAM>(made[static_cast<std::size_t>(size - sizes.begin())]), TRUE);
+    }
+    for (HFONT font : fonts)
+        DeleteObject(font);
+    fonts = std::move(made);
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+// The names the Qt program gives screen readers, through the properties that MSAA and UI
+// Automation read for a standard control.
+void Form1::SetAccessibleNames()
+{
+    IAccPropServices *services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+            IID_IAccPropServices, reinterpret_cast<void **>(&services))))
+        return;
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const std::wstring name = Widen(form::AccessibleName(form::Controls[i]));
+        services->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+            PROPID_ACC_NAME, name.c_str());
+    }
+    services->Release();
+}
+
+std::string Form1::text1() const
+{
+    return Narrow(WindowText(controls[form::row::Text1]));
+}
+
+void Form1::setText1(std::string_view text)
+{
+    SetWindowTextW(controls[form::row::Text1], Widen(text).c_str()); // raises EN_CHANGE
+}
+
+std::string Form1::text2(std::size_t index) const
+{
+    return Narrow(WindowText(controls[form::row::Text2(index)]));
+}
+
+void Form1::setText2(std::size_t index, std::string_view text)
+{
+    HWND box = controls[form::row::Text2(index)];
+    SetWindowTextW(box, Widen(text).c_str());
+    // A sentence longer than its box shows its beginning, not its end.
+    SendMessageW(box, EM_SETSEL, 0, 0);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
+void Form1::selectAllOfText2(std::size_t index)
+{
+    SendMessageW(controls[form::row::Text2(index)], EM_SETSEL, 0, -1);
+}
+
+void Form1::checkOption1(std::size_t index)
+{
+    CheckRadioButton(window, IdOf(form::row::Option1(0)), IdOf(form::row::Option1(4)),
+        IdOf(form::row::Option1(index)));
+    // Checking a button from code notifies nobody: the click is raised here.
+    if (checkedOption != index) {
+        checkedOption = index;
+        behaviour.Option1_Click(static_cast<std::int16_t>(index));
+    }
+}
+
+// Replaces the clipboard's contents with the text. Another program may hold the clipboard
+// open for a moment: try a few times, then leave it.
+void Form1::setClipboardText(std::string_view text)
+{
+    const std::wstring wide = Widen(text);
+    bool opened = false;
+    for (int attempt = 0; attempt < 10 && !(opened = OpenClipboard(window)); ++attempt)
+        Sleep(20);
+    if (!opened)
+        return;
+    EmptyClipboard();
+    const SIZE_T bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void *copy = GlobalLock(data)) {
+            std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t *>(copy));
+            GlobalUnlock(data);
+            if (!SetClipboardData(CF_UNICODETEXT, data))
+                GlobalFree(data);
+        } else {
+            GlobalFree(data);
+        }
+    }
+    CloseClipboard();
+}
+
+int Form1::currentYear() const
+{
+    return clock_();
+}
