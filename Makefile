@@ -1,8 +1,9 @@
 # The two commands: `make run` and `make test`. Both install what is missing first: `make run`
 # only what building and running the program needs, `make test` also the test tools.
-# Also: `make package` (a .deb in build/package), `make fuzz` (FUZZ_SECONDS=60 by default) and
+# Also: `make package` (a .deb in build/package), `make windows` (the Windows program, its
+# installer and zip in build/windows/dist), `make fuzz` (FUZZ_SECONDS=60 by default) and
 # `make bench`.
-.PHONY: run test package fuzz bench
+.PHONY: run test package windows fuzz bench
 
 FUZZ_SECONDS ?= 60
 
@@ -19,7 +20,7 @@ run:
 
 # Warnings are errors here, in build folders of the test run's own. Every test runs in the test
 # build and again under the sanitizers; the fuzz build replays the fuzzer's corpus and fuzzes
-# for a short while.
+# for a short while; the Windows program and its tests are cross-built and run under Wine.
 test:
 	@scripts/install-deps --for test
 	cmake --preset test
@@ -31,6 +32,15 @@ test:
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+	cmake --preset windows-test
+	cmake --build --preset windows-test
+	ctest --preset windows-test
+
+# The Windows program, cross-built: koyomimaru.exe, the MSI and the zip in build/windows/dist.
+windows:
+	@scripts/install-deps --for windows
+	cmake --preset windows
+	cmake --build --preset windows
 
 # The Debian package, in its own preset, with nothing of the tests.
 package:

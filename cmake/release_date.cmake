@@ -22,3 +22,28 @@ function(release_date_rfc2822 date variable)
     set(${variable} "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +0000"
         PARENT_SCOPE)
 endfunction()
+
+# release_date_epoch(DATE VARIABLE): the seconds from 1970-01-01 to the date YYYY-MM-DD at
+# midnight UTC, into VARIABLE: the time files made from a source tree without history carry.
+function(release_date_epoch date variable)
+    string(REGEX MATCH "^([0-9]+)-([0-9]+)-([0-9]+)$" matched "${date}")
+    math(EXPR year "${CMAKE_MATCH_1}")
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day "${CMAKE_MATCH_3}")
+    # Days from the civil date, counting years from March so that leap days come last.
+    if(month LESS_EQUAL 2)
+        math(EXPR year "${year} - 1")
+    endif()
+    math(EXPR era "${year} / 400")
+    math(EXPR year_of_era "${year} - ${era} * 400")
+    if(month GREATER 2)
+        math(EXPR shifted "${month} - 3")
+    else()
+        math(EXPR shifted "${month} + 9")
+    endif()
+    math(EXPR day_of_year "(153 * ${shifted} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+    math(EXPR seconds "${days} * 86400")
+    set(${variable} ${seconds} PARENT_SCOPE)
+endfunction()

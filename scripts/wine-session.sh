@@ -1,0 +1,43 @@
+# Sourced by the scripts that run Windows programs under Wine (scripts/wine-run and the Windows
+# tests): a private prefix and X server, nothing of the caller's session. Needs session.sh.
+
+# start_wine_session WORK: in the folder WORK, a home and runtime folder, a copy of the booted
+# prefix $KOYOMIMARU_WINE_PREFIX (from scripts/wine-prefix; booted here where unset) and an
+# X server of 2048 x 1536 at $KOYOMIMARU_WINE_DPI dots per inch (96 by default), in the locale
+# $KOYOMIMARU_WINE_LOCALE (C.UTF-8 by default); exports what Wine needs to use them.
+start_wine_session() {
+    local work=$1 file
+    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS LANGUAGE
+    export LANG=${KOYOMIMARU_WINE_LOCALE:-C.UTF-8} LC_ALL=${KOYOMIMARU_WINE_LOCALE:-C.UTF-8}
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+    if [ -n "${KOYOMIMARU_WINE_PREFIX:-}" ]; then
+        # Linked, not copied: the prefix is large, and Wine replaces rather than rewrites all
+        # but its registry and settings files, which are copied.
+        cp -al "$KOYOMIMARU_WINE_PREFIX" "$WINEPREFIX"
+        for file in "$WINEPREFIX"/*.reg "$WINEPREFIX"/drive_c/windows/*.ini; do
+            if [ -f "$file" ]; then
+                cp --remove-destination "$KOYOMIMARU_WINE_PREFIX/${file#"$WINEPREFIX"/}" "$file"
+            fi
+        done
+    else
+        "$(dirname "${BASH_SOURCE[0]}")/wine-prefix" "$WINEPREFIX" >/dev/null
+    fi
+
+    local dpi=${KOYOMIMARU_WINE_DPI:-96}
+    Xvfb -displayfd 4 -screen 0 2048x1536x24 -dpi "$dpi" -nolisten tcp 4>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    wait_for grep -q . "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" \
+        /f >/dev/null 2>&1 || fail "could not set the density"
+}
+
+# stop_wine_session: ends the prefix's programs and the X server.
+stop_wine_session() {
+    timeout 20 wineserver -k 2>/dev/null || true
+    kill $(jobs -p) 2>/dev/null || true
+}

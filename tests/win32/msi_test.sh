@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# msi_test.sh MSI VERSION: the installer under Wine's msiexec, silently, as an administrator deploys it: the program and
+# licence in Program Files\Koyomimaru, the Start-menu shortcut 暦丸, the Apps entry (name,
+# publisher, version, icon), the installed program opens its window; then uninstalled, nothing
+# of it is left.
+set -euo pipefail
+msi=$1
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/session.sh"
+source "$here/../../scripts/wine-session.sh"
+
+work=$(mktemp -d)
+trap 'stop_wine_session; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+start_wine_session "$work"
+
+drive=$WINEPREFIX/drive_c
+folder=$drive/Program\ Files/Koyomimaru
+# Windows puts a per-machine installation's shortcut into the Start menu of all users
+# (ProgramData); Wine 8's msiexec puts it into the installing user's.
+shortcuts() { find "$drive" -path '*/Start Menu/Programs/暦丸.lnk'; }
+uninstall='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# The Apps entries, as regedit writes them (UTF-16), in UTF-8.
+apps_entries() {
+    rm -f "$work/apps.reg"
+    timeout 60 wine regedit /E 'C:\apps.reg' "$uninstall" >/dev/null 2>&1 || true
+    [ -f "$drive/apps.reg" ] && iconv -f UTF-16 -t UTF-8 "$drive/apps.reg" | tr -d '\r'
+}
+
+cp "$msi" "$drive/koyomimaru.msi"
+timeout 120 wine msiexec /i 'C:\koyomimaru.msi' /qn /l*v 'C:\install.log' ||
+    fail "msiexec /i failed: $(iconv -f UTF-16 -t UTF-8 "$drive/install.log" 2>/dev/null | tail -20)"
+
+[ -f "$folder/koyomimaru.exe" ] || fail "no program in Program Files: $(ls -R "$drive/Program Files")"
+[ -f "$folder/LICENSE.txt" ] || fail "no licence beside the program"
+[ -n "$(shortcuts)" ] || fail "no Start-menu shortcut named 暦丸: $(find "$drive" -name '*.lnk')"
+entries=$(apps_entries)
+grep -qx '"DisplayName"="暦丸"' <<<"$entries" || fail "the Apps entry has no name 暦丸: $entries"
+grep -qx '"Publisher"="Koyomimaru developers"' <<<"$entries" || fail "publisher: $entries"
+grep -qx "\"DisplayVersion\"=\"$version.0\"" <<<"$entries" || fail "version: $entries"
+# Windows shows the product's icon (ARPPRODUCTICON) in the Apps entry; Wine 8 writes no
+# DisplayIcon, so here only the installer's own tables can say it is there.
+[ "$(msiinfo export "$msi" Property | tr -d '\r' | grep '^ARPPRODUCTICON')" == $'ARPPRODUCTICON\tkoyomimaru.ico' ] &&
+    msiinfo export "$msi" Icon | grep -q '^koyomimaru.ico' || fail "the installer names no icon"
+
+# The installed program opens its window.
+wine "C:\\Program Files\\Koyomimaru\\koyomimaru.exe" >/dev/null 2>&1 &
+wait_for xdotool search --name '暦丸' || fail "the installed program opened no window"
+timeout 20 wineserver -k 2>/dev/null || true
+
+timeout 120 wine msiexec /x 'C:\koyomimaru.msi' /qn || fail "msiexec /x failed"
+[ ! -e "$folder" ] || fail "the program's folder is left: $(ls -la "$folder")"
+[ -z "$(shortcuts)" ] || fail "the shortcut is left: $(shortcuts)"
+! grep -q '暦丸' <<<"$(apps_entries)" || fail "the Apps entry is left"
+echo "msi: installed per machine with its shortcut and Apps entry, started, removed without a trace"
