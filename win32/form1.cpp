@@ -164,6 +164,16 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             behaviour.Text2_Click(static_cast<std::int16_t>(calendar));
         return 0;
     }
+    case DM_GETDEFID: {
+        // The dialog manager asks which button Return presses, and keeps only that one drawn
+        // as the default: the focused push button, as in a dialog; in a text box, none.
+        HWND focus = GetFocus();
+        const std::size_t row
+            = IsChild(window, focus) ? RowOf(GetDlgCtrlID(focus)) : form::Controls.size();
+        if (row < form::Controls.size() && form::Controls[row].kind == form::Kind::PushButton)
+            return MAKELRESULT(IdOf(row), DC_HASDEFID);
+        return 0;
+    }
     case WM_PAINT:
         OnPaint();
         return 0;
