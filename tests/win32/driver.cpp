@@ -5,7 +5,7 @@
 //     driver clipboard          the clipboard's text as UTF-16 code units in hex, CR and LF kept
 //     driver set-clipboard TEXT puts TEXT (\r and \n written so) on the clipboard
 //     driver keys KEY...        presses keys through SendInput: a character, or tab, shift+tab,
-//                               return, space, back, down, up, ctrl+v
+//                               return, space, back, down, up, ctrl+v, alt+f4
 //     driver soak COUNT SEED    COUNT random keys and clicks; then fails unless the window still
 //                               answers and its year box holds at most 9 characters
 //
@@ -113,6 +113,7 @@ bool PressNamed(const std::string &name)
         { "down", VK_DOWN, 0 },
         { "up", VK_UP, 0 },
         { "ctrl+v", 'V', VK_CONTROL },
+        { "alt+f4", VK_F4, VK_MENU },
     };
     for (const auto &key : named) {
         if (name == key.name) {

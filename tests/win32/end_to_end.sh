@@ -2,7 +2,7 @@
 # end_to_end.sh PROGRAM DRIVER: the real program under Wine, typed into from X (xdotool) and
 # from Windows (SendInput, through DRIVER), its sentences and the clipboard read back from the
 # Windows side (Wine drops the CR when it hands the clipboard to X); then a soak of 10,000
-# random keys and clicks, after which it still answers.
+# random keys and clicks, after which it still answers; Alt+F4 ends it.
 set -euo pipefail
 program=$1
 driver_program=$2
@@ -42,9 +42,11 @@ expect_clipboard() {
 }
 
 wine "$program" >/dev/null 2>&1 &
+program_pid=$!
 wait_for xdotool search --name '暦丸' || fail "no window"
 window=$(xdotool search --name '暦丸' | head -n 1)
-timeout 10 xdotool windowfocus --sync "$window"
+# The window is listed a moment before it can take the focus.
+wait_for timeout 5 xdotool windowfocus --sync "$window" || fail "the window takes no focus"
 
 # Typed from X: 0 converts as a Heisei year.
 xdotool type --delay 50 0
@@ -68,5 +70,13 @@ expect_clipboard "${heisei_2019[@]}"
 
 # A long random session; the window still answers.
 driver soak 10000 20261213 || fail "the soak"
-kill -0 %1 2>/dev/null || fail "the program ended during the soak"
-echo "end to end: typing from X and from Windows, paste, both buttons' keys, the clipboard's bytes, a soak"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the soak"
+
+# Alt+F4 ends the program, once it has taken the soak's keys still queued.
+driver keys alt+f4
+for _ in $(seq 600); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+! kill -0 "$program_pid" 2>/dev/null || fail "the program is still running after Alt+F4"
+echo "end to end: typing from X and from Windows, paste, both buttons' keys, the clipboard's bytes, a soak, Alt+F4"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # msi_test.sh MSI VERSION: the installer under Wine's msiexec, silently, as an administrator deploys it: the program and
 # licence in Program Files\Koyomimaru, the Start-menu shortcut 暦丸, the Apps entry (name,
-# publisher, version, icon), the installed program opens its window; then uninstalled, nothing
-# of it is left.
+# publisher, version, icon), the installed program opens its window; a newer version replaces
+# it; then uninstalled, nothing of it is left.
 set -euo pipefail
 msi=$1
 version=$2
@@ -50,8 +50,28 @@ wine "C:\\Program Files\\Koyomimaru\\koyomimaru.exe" >/dev/null 2>&1 &
 wait_for xdotool search --name '暦丸' || fail "the installed program opened no window"
 timeout 20 wineserver -k 2>/dev/null || true
 
-timeout 120 wine msiexec /x 'C:\koyomimaru.msi' /qn || fail "msiexec /x failed"
+# A newer version replaces it: the same installer with the next version and new product and
+# package codes, as the next release's build makes them.
+newer=$drive/newer.msi
+next=${version%.*}.$((${version##*.} + 1)).0
+cp "$msi" "$newer"
+guid() { tr '[:lower:]' '[:upper:]' </proc/sys/kernel/random/uuid; }
+msibuild "$newer" -q "UPDATE \`Property\` SET \`Value\` = '$next' WHERE \`Property\` = 'ProductVersion'"
+msibuild "$newer" -q "UPDATE \`Property\` SET \`Value\` = '{$(guid)}' WHERE \`Property\` = 'ProductCode'"
+# Its upgrade table finds the versions below it, as that build's would.
+upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^UpgradeCode\t//p')
+msibuild "$newer" -q "DELETE FROM \`Upgrade\`"
+msibuild "$newer" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$next', 1, 'WIX_UPGRADE_DETECTED')"
+msibuild "$newer" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$next', 2, 'WIX_DOWNGRADE_DETECTED')"
+msibuild "$newer" -s "Koyomimaru $next" "Koyomimaru developers" "x64;1033" "{$(guid)}"
+timeout 120 wine msiexec /i 'C:\newer.msi' /qn || fail "msiexec /i of the newer version failed"
+entries=$(apps_entries)
+[ "$(grep -c '"DisplayName"="暦丸"' <<<"$entries")" -eq 1 ] || fail "not one Apps entry: $entries"
+grep -qx "\"DisplayVersion\"=\"$next\"" <<<"$entries" || fail "not replaced: $entries"
+[ -f "$folder/koyomimaru.exe" ] || fail "the newer version installed no program"
+
+timeout 120 wine msiexec /x 'C:\newer.msi' /qn || fail "msiexec /x failed"
 [ ! -e "$folder" ] || fail "the program's folder is left: $(ls -la "$folder")"
 [ -z "$(shortcuts)" ] || fail "the shortcut is left: $(shortcuts)"
 ! grep -q '暦丸' <<<"$(apps_entries)" || fail "the Apps entry is left"
-echo "msi: installed per machine with its shortcut and Apps entry, started, removed without a trace"
+echo "msi: installed per machine with its shortcut and Apps entry, started, replaced by a newer version, removed without a trace"
