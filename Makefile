@@ -49,8 +49,11 @@ package:
 
 bench:
 	@scripts/install-deps --for run libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth
+	@scripts/install-deps --for windows wine wine64 fonts-wine
 	cmake --preset bench
 	cmake --build --preset bench
+	cmake --preset windows-bench
+	cmake --build --preset windows-bench
 	bench/run
 
 fuzz:

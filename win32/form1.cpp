@@ -294,8 +294,9 @@ void Form1::LayOut(int newDpi)
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
         const form::Rect place = PlaceOnWindow(row);
+        // Nothing is drawn until all is placed: the window is drawn once, below.
         MoveWindow(controls[i], form::Pixels(place.left, dpi), form::Pixels(place.top, dpi),
-            form::Pixels(place.width, dpi), form::Pixels(place.height, dpi), TRUE);
+            form::Pixels(place.width, dpi), form::Pixels(place.height, dpi), FALSE);
         auto size = std::find(sizes.begin(), sizes.end(), row.points);
         if (size == sizes.end()) {
             sizes.push_back(row.points);
@@ -303,12 +304,12 @@ void Form1::LayOut(int newDpi)
             size = sizes.end() - 1;
         }
         SendMessageW(controls[i], WM_SETFONT,
-            reinterpret_cast<WPARAM>(made[static_cast<std::size_t>(size - sizes.begin())]), TRUE);
+            reinterpret_cast<WPARAM>(made[static_cast<std::size_t>(size - sizes.begin())]), FALSE);
     }
     for (HFONT font : fonts)
         DeleteObject(font);
     fonts = std::move(made);
-    InvalidateRect(window, nullptr, TRUE);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // The names the Qt program gives screen readers, through the properties that MSAA and UI
