@@ -20,7 +20,8 @@ double Seconds(const LARGE_INTEGER &from, const LARGE_INTEGER &to)
 {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return static_cast<double>(to.QuadPart - from.QuadPart)
+        / static_cast<double>(frequency.QuadPart);
 }
 
 BOOL CALLBACK CloseWindowsOf(HWND window, LPARAM process)
