@@ -16,7 +16,12 @@ run:
 	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/release/qt/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
 	    exit 1; \
 	fi
-	build/release/qt/koyomimaru
+	@# A desktop session has a runtime folder; elsewhere (su, a container) the program gets one.
+	@if [ -z "$${XDG_RUNTIME_DIR:-}" ]; then \
+	    XDG_RUNTIME_DIR=$$(mktemp -d) build/release/qt/koyomimaru; \
+	else \
+	    build/release/qt/koyomimaru; \
+	fi
 
 # Warnings are errors here, in build folders of the test run's own. Every test runs in the test
 # build and again under the sanitizers; the fuzz build replays the fuzzer's corpus and fuzzes

@@ -181,12 +181,13 @@ void Form1::paintEvent(QPaintEvent *)
 }
 
 // The window has one size. A title bar that the toolkit draws itself (on Wayland desktops
-// without server-side decorations) offers to maximize it all the same: that request leaves the
-// window as it is.
+// without server-side decorations) offers to maximize it all the same, and a compositor's own
+// command can make it fullscreen: either request leaves the window as it is.
 void Form1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+    constexpr Qt::WindowStates otherSizes = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & otherSizes))
+        setWindowState(windowState() & ~otherSizes);
     QWidget::changeEvent(event);
 }
 
@@ -222,6 +223,11 @@ void Form1::setText2(std::size_t index, std::string_view text)
 void Form1::selectAllOfText2(std::size_t index)
 {
     Text2[index]->selectAll();
+    // Where the clipboard has a selection (X11), a selection the program makes is the selection,
+    // as one made with the mouse is: a middle click elsewhere pastes the sentence.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && Text2[index]->hasSelectedText())
+        clipboard->setText(Text2[index]->selectedText(), QClipboard::Selection);
 }
 
 void Form1::checkOption1(std::size_t index)

@@ -20,8 +20,18 @@ void Frame::paintEvent(QPaintEvent *)
     const QRect caption(
         CaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * CaptionGap, metrics.height());
 
-    // An etched line around the frame, its top through the middle of the caption.
-    qDrawShadeRect(&painter, rect().adjusted(0, caption.center().y(), 0, 0), palette(), true);
+    // An etched line around the frame, its top through the middle of the caption. Where the
+    // palette's light and dark shades are the window's own colour (high-contrast schemes), the
+    // etching would vanish: the line is drawn in the text colour instead.
+    const QRect line = rect().adjusted(0, caption.center().y(), 0, 0);
+    const QPalette &colours = palette();
+    const QColor window = colours.color(backgroundRole());
+    if (colours.color(QPalette::Light) == window && colours.color(QPalette::Dark) == window) {
+        painter.setPen(colours.color(foregroundRole()));
+        painter.drawRect(line.adjusted(0, 0, -1, -1));
+    } else {
+        qDrawShadeRect(&painter, line, colours, true);
+    }
     painter.fillRect(caption, palette().brush(backgroundRole()));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

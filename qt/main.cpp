@@ -2,6 +2,7 @@
 #include "qt/command_line.h"
 #include "qt/form1.h"
 #include "qt/no_display.h"
+#include "qt/outside_end.h"
 #include "qt/qt_translations.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
 
     installQtTranslations(app);
     Form1 window;
+    closeWhenEndedFromOutside(window);
     window.show();
     return app.exec();
 }

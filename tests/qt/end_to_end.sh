@@ -65,4 +65,27 @@ printf 'something else' | xclip -selection clipboard
 xdotool key --delay 20 KP_Enter
 expect_clipboard $'西暦 2019年は明治 152年です\r\n西暦 2019年は大正 108年です\r\n西暦 2019年は昭和 94年です\r\n西暦 2019年は平成 31年です\r\n西暦 2019年は西暦 2019年です'
 
-echo "end to end: the window, typing, pasting, both buttons and the clipboard behave"
+# A click into a result box selects its sentence, and makes it the primary selection, which a
+# middle click elsewhere pastes. Text2(0) stands at 232, 32 on the window, 289 x 25.
+printf 'something else' | xclip -selection primary
+xdotool mousemove --window "$window" 376 44 click 1
+for _ in $(seq 50); do
+    [ "$(xclip -o -selection primary 2>/dev/null)" == '西暦 2019年は明治 152年です' ] && break
+    sleep 0.1
+done
+[ "$(xclip -o -selection primary)" == '西暦 2019年は明治 152年です' ] ||
+    fail "primary selection: $(xclip -o -selection primary | od -c | head -3)"
+
+# SIGTERM closes the window as the close box does: status 0.
+kill -TERM "$KOYOMIMARU_PID"
+status=0
+timeout 10 tail --pid="$KOYOMIMARU_PID" -f /dev/null || fail "the program did not end on SIGTERM"
+wait "$KOYOMIMARU_PID" || status=$?
+[ $status -eq 0 ] || fail "SIGTERM: status $status"
+
+# A window destroyed by another client ends the program.
+start_koyomimaru "$program" || fail "no window"
+xdotool windowclose "$KOYOMIMARU_WINDOW"
+timeout 10 tail --pid="$KOYOMIMARU_PID" -f /dev/null || fail "the program lives on without its window"
+
+echo "end to end: the window, typing, pasting, both buttons, the clipboard and the primary selection behave; SIGTERM and a destroyed window end it"

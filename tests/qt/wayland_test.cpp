@@ -1,5 +1,6 @@
 // Form1 on a Wayland compositor (started by wayland_test.sh): a request to maximize it, as the
-// title bar that the toolkit draws there sends it, leaves the window as it is.
+// title bar that the toolkit draws there sends it, or to make it fullscreen, as a compositor's
+// command does, leaves the window as it is.
 #include "qt/form1.h"
 
 #include <QSignalSpy>
@@ -11,28 +12,37 @@ class WaylandTest : public QObject
     Q_OBJECT
 
 private slots:
+    void maximizingLeavesTheWindowAsItIs_data();
     void maximizingLeavesTheWindowAsItIs();
 };
 
+void WaylandTest::maximizingLeavesTheWindowAsItIs_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+
+    QTest::newRow("maximized") << Qt::WindowMaximized; // the title bar's button
+    QTest::newRow("fullscreen") << Qt::WindowFullScreen; // a compositor's command
+}
+
 void WaylandTest::maximizingLeavesTheWindowAsItIs()
 {
+    QFETCH(Qt::WindowState, state);
     Form1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QWindow *window = form.windowHandle();
     QSignalSpy states(window, &QWindow::windowStateChanged);
 
-    // What the title bar's maximize button does.
-    window->setWindowStates(Qt::WindowMaximized);
+    window->setWindowStates(state);
 
-    // The compositor maximizes the window; the window asks to be as it was.
+    // The compositor applies the state; the window asks to be as it was.
     QTRY_VERIFY_WITH_TIMEOUT(std::ranges::any_of(states,
-                                 [](const QList<QVariant> &arguments) {
+                                 [state](const QList<QVariant> &arguments) {
                                      return arguments.constFirst().value<Qt::WindowState>()
-                                         == Qt::WindowMaximized;
+                                         == state;
                                  }),
         10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!(window->windowStates() & Qt::WindowMaximized), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window->windowStates() & state), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(form.size(), QSize(534, 284), 10000);
 }
 

@@ -43,4 +43,6 @@ QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none timeout 60 "$maximize_test" >"$work/ma
 # The window asked the compositor to maximize it, and then to unmaximize it.
 grep -qF '.set_maximized()' "$work/maximize.log" || fail "no maximize request was sent"
 grep -qF '.unset_maximized()' "$work/maximize.log" || fail "the window stayed maximized"
+grep -qF '.set_fullscreen(' "$work/maximize.log" || fail "no fullscreen request was sent"
+grep -qF '.unset_fullscreen()' "$work/maximize.log" || fail "the window stayed fullscreen"
 echo "wayland: app_id, caption, fixed size, no warnings; a maximize request leaves the window as it is"

@@ -34,6 +34,8 @@ private slots:
     void usesTheJapaneseFaceAtTheDesignedSizes();
     void keepsEveryTextInsideItsControl();
     void keepsEveryFramesCaptionAndLineOffItsControls();
+    void drawsTheFrameLineInEveryPalette_data();
+    void drawsTheFrameLineInEveryPalette();
     void drawsTheIconPixelByPixelAtAnyDensity();
     void givesTheProgramFileTheWindowIcon();
     void tabsThroughTheControlsInOrder();
@@ -216,6 +218,37 @@ void Form1Test::keepsEveryFramesCaptionAndLineOffItsControls()
         // The caption and the line are drawn, above the controls.
         QVERIFY(drawnIn(QRect(0, 0, frame->width(), top)));
     }
+}
+
+void Form1Test::drawsTheFrameLineInEveryPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+
+    QTest::newRow("the toolkit's own") << QApplication::palette();
+    // Black and white, as high-contrast schemes are: light and dark are the window's colour.
+    QPalette contrast(Qt::white, Qt::black);
+    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Light,
+             QPalette::Midlight, QPalette::Dark, QPalette::Mid, QPalette::Shadow })
+        contrast.setColor(role, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::white);
+    QTest::newRow("high contrast") << contrast;
+}
+
+void Form1Test::drawsTheFrameLineInEveryPalette()
+{
+    QFETCH(QPalette, palette);
+    QWidget *frame = control(::form::row::Frame1);
+    frame->setPalette(palette);
+    const QImage drawn = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = palette.color(QPalette::Window).rgb();
+    // The frame's left edge, halfway down, and its bottom edge, halfway across, differ from
+    // the ground there.
+    const qreal ratio = drawn.devicePixelRatio();
+    const int x = 0, y = static_cast<int>(drawn.height() / 2);
+    QVERIFY2(drawn.pixel(x, y) != ground, "no line at the left edge");
+    QVERIFY2(
+        drawn.pixel(drawn.width() / 2, drawn.height() - 1 - static_cast<int>(ratio - 1)) != ground,
+        "no line at the bottom edge");
 }
 
 void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
