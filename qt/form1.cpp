@@ -34,26 +34,22 @@ QString fromUtf8(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// The design's faces that are installed, in its order. Only those are named, since for a
-// missing name the toolkit searches the whole font configuration for a substitute, which would
-// cost more at start-up than the rest of the window. Only where none is listed so are the faces
-// looked up through the font configuration's aliases, which is slower.
-QStringList fontFaces()
+// The first of the design's faces that is installed, alone. Naming a face that is missing makes
+// the toolkit search the whole font configuration for a substitute, and every face named after
+// the first becomes a fallback that each script drawn sorts the installed fonts for, though a
+// character the face lacks finds one through the font configuration all the same. Only where
+// no face is listed under its name are the faces looked up through the configuration's
+// aliases, which is slower.
+QString fontFace()
 {
-    QStringList faces;
-    for (const std::string_view face : form::Faces)
-        faces << fromUtf8(face);
-    const auto installedAmong = [&](auto isInstalled) {
-        QStringList installed;
-        std::ranges::copy_if(faces, std::back_inserter(installed), isInstalled);
-        return installed;
-    };
     const QStringList listed = QFontDatabase::families();
-    QStringList installed
-        = installedAmong([&](const QString &face) { return listed.contains(face); });
-    if (installed.isEmpty())
-        installed = installedAmong(&QFontDatabase::hasFamily);
-    return installed.isEmpty() ? faces : installed;
+    for (const std::string_view face : form::Faces)
+        if (listed.contains(fromUtf8(face)))
+            return fromUtf8(face);
+    for (const std::string_view face : form::Faces)
+        if (QFontDatabase::hasFamily(fromUtf8(face)))
+            return fromUtf8(face);
+    return fromUtf8(form::Faces.front());
 }
 
 QIcon programIcon()
@@ -112,6 +108,13 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(fromUtf8(form::WindowTitle()));
     setWindowIcon(programIcon());
     setFixedSize(pixels(form::ClientWidth), pixels(form::ClientHeight));
+    // The window's font is the controls' face at the frames' size, set before they are made: a
+    // text box lays out its empty text in its font as it is made, and would otherwise load the
+    // toolkit's default face, which nothing draws. The application's font, which menus use,
+    // stays the desktop's.
+    QFont font(fontFace());
+    font.setPointSizeF(form::Controls[form::row::Frame1].points);
+    setFont(font);
     createControls();
     Text1->setFocus();
 
@@ -137,7 +140,6 @@ Form1::Form1(QWidget *parent)
 // named by its row.
 void Form1::createControls()
 {
-    const QStringList faces = fontFaces();
     std::array<QWidget *, form::Controls.size()> made {};
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
@@ -148,12 +150,12 @@ void Form1::createControls()
         control->setAccessibleName(fromUtf8(form::AccessibleName(row)));
         control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width),
             pixels(row.place.height));
-        QFont font;
-        font.setFamilies(faces);
-        font.setPointSizeF(row.points);
-        // A control takes its frame's font unless its own differs; setting it again only costs.
-        if (control->font() != font)
+        // A control takes the window's font unless its own size differs.
+        if (control->font().pointSizeF() != row.points) {
+            QFont font = control->font();
+            font.setPointSizeF(row.points);
             control->setFont(font);
+        }
         if (i > 0)
             setTabOrder(made[i - 1], control);
         made[i] = control;
