@@ -4,6 +4,8 @@
 //     driver focus              the position in tab order of the control with the focus
 //     driver clipboard          the clipboard's text as UTF-16 code units in hex, CR and LF kept
 //     driver set-clipboard TEXT puts TEXT (\r and \n written so) on the clipboard
+//     driver answers            fails unless the window answers a message within 2 seconds
+//     driver hold-clipboard MS  keeps the clipboard open for MS milliseconds
 //     driver keys KEY...        presses keys through SendInput: a character, or tab, shift+tab,
 //                               return, space, back, down, up, ctrl+v, alt+f4
 //     driver soak COUNT SEED    COUNT random keys and clicks; then fails unless the window still
@@ -240,6 +242,17 @@ int main(int argc, char **argv)
         std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t *>(GlobalLock(data)));
         GlobalUnlock(data);
         SetClipboardData(CF_UNICODETEXT, data);
+        CloseClipboard();
+    } else if (command == "answers") {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer) ? 0 : 1;
+    } else if (command == "hold-clipboard" && argc == 3) {
+        // As another program does that keeps the clipboard open for a while.
+        if (!OpenClipboard(nullptr))
+            return 1;
+        std::puts("holding");
+        std::fflush(stdout);
+        Sleep(static_cast<DWORD>(std::atoi(argv[2])));
         CloseClipboard();
     } else if (command == "keys") {
         for (int i = 2; i < argc; ++i)

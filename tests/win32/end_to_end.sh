@@ -68,6 +68,18 @@ expect_results 平成 2019 "${heisei_2019[@]}"
 driver keys shift+tab return
 expect_clipboard "${heisei_2019[@]}"
 
+# Another program holds the clipboard open: the copy gives up after a moment, the window goes
+# on answering, and the clipboard keeps what it held.
+driver set-clipboard 'held'
+timeout 60 wine "$driver_program" hold-clipboard 4000 >"$work/hold" &
+holder=$!
+wait_for grep -q holding "$work/hold" || fail "the clipboard could not be held"
+driver keys return
+driver answers || fail "the window does not answer while the clipboard is held"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended when the clipboard was held"
+wait "$holder"
+[ "$(driver clipboard)" == "0068 0065 006c 0064 " ] || fail "clipboard after giving up: $(driver clipboard)"
+
 # A long random session; the window still answers.
 driver soak 10000 20261213 || fail "the soak"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the soak"

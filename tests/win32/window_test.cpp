@@ -293,6 +293,12 @@ TEST_F(Win32Form1, TypingConvertsAndUnusableInputKeepsTheSentences)
     Type("1234567890");
     EXPECT_EQ(TextOf(Text1()), L"123456789");
     EXPECT_EQ(TextOf(Text2(3)), L"平成 123456789年は平成 123456789年です");
+    // Longer than its box, the sentence shows its start.
+    RECT box;
+    GetClientRect(Text2(3), &box);
+    const auto start = SendMessageW(Text2(3), EM_POSFROMCHAR, 0, 0);
+    EXPECT_GE(static_cast<short>(LOWORD(start)), 0);
+    EXPECT_LT(static_cast<short>(LOWORD(start)), box.right / 10);
 }
 
 TEST_F(Win32Form1, OnlyTheResultBoxesTakeTheInputMethod)
