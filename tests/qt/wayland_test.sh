@@ -27,7 +27,8 @@ for name in koyomimaru another-name; do
     wait_for grep -q 'set_app_id' "$log" || fail "$name set no app_id: $(grep -v '^\[' "$log")"
     # Whatever the toolkit said after the window was up is in the log too.
     sleep 1
-    kill "$pid"
+    # Killed outright: what is checked is what it said while it ran, not how it ends.
+    kill -KILL "$pid"
     wait "$pid" 2>/dev/null || true
     ! grep -v '^\[' "$log" || fail "$name printed warnings"
     grep -qF 'xdg_toplevel@' "$log" || fail "$name made no window"
