@@ -43,7 +43,8 @@ grep -qx "\"DisplayVersion\"=\"$version.0\"" <<<"$entries" || fail "version: $en
 # Windows shows the product's icon (ARPPRODUCTICON) in the Apps entry; Wine 8 writes no
 # DisplayIcon, so here only the installer's own tables can say it is there.
 [ "$(msiinfo export "$msi" Property | tr -d '\r' | grep '^ARPPRODUCTICON')" == $'ARPPRODUCTICON\tkoyomimaru.ico' ] &&
-    msiinfo export "$msi" Icon | grep -q '^koyomimaru.ico' || fail "the installer names no icon"
+    (cd "$work" && msiinfo export "$msi" Icon) | grep -q '^koyomimaru.ico' ||
+    fail "the installer names no icon"
 
 # The installed program opens its window.
 wine "C:\\Program Files\\Koyomimaru\\koyomimaru.exe" >/dev/null 2>&1 &
