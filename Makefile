@@ -53,7 +53,7 @@ package:
 	scripts/make-package
 
 bench:
-	@scripts/install-deps --for run libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth
+	@scripts/install-deps --for run libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth valgrind locales
 	@scripts/install-deps --for windows wine wine64 fonts-wine
 	cmake --preset bench
 	cmake --build --preset bench
