@@ -10,6 +10,17 @@ std::string WindowTitle()
     return "年号相互変換ソフト 「暦丸 v" + std::string(Version) + "」";
 }
 
+Rect PlaceOnClientArea(const Control &control)
+{
+    Rect place = control.place;
+    if (control.frame != OnTheWindow) {
+        const Rect &frame = Controls[static_cast<std::size_t>(control.frame)].place;
+        place.left += frame.left;
+        place.top += frame.top;
+    }
+    return place;
+}
+
 std::string AccessibleName(const Control &control)
 {
     if (!control.accessibleName.empty())

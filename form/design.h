@@ -19,8 +19,6 @@ enum class Kind { Frame, TextBox, OptionButton, PushButton };
 
 struct Rect {
     int left, top, width, height; // twips
-
-    friend bool operator==(const Rect &, const Rect &) = default;
 };
 
 inline constexpr int NoCalendar = -1;
@@ -144,6 +142,10 @@ inline constexpr int DesignDpi = 96;
 {
     return Pixels(static_cast<int>(points * 20), dpi);
 }
+
+// Where a row stands on the client area: a control inside a frame is placed from the frame's
+// corner. For toolkits whose frames are not their controls' parents.
+[[nodiscard]] Rect PlaceOnClientArea(const Control &control);
 
 // The window's caption, with the program's version.
 [[nodiscard]] std::string WindowTitle();

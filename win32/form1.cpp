@@ -34,19 +34,6 @@ std::size_t RowOf(int id)
     return id >= FirstId && row < form::Controls.size() ? row : form::Controls.size();
 }
 
-// Where a row stands on the client area, in twips: a control inside a frame is placed from the
-// frame's corner, and the standard controls are all children of the window.
-form::Rect PlaceOnWindow(const form::Control &row)
-{
-    form::Rect place = row.place;
-    if (row.frame != form::OnTheWindow) {
-        const form::Rect &frame = form::Controls[static_cast<std::size_t>(row.frame)].place;
-        place.left += frame.left;
-        place.top += frame.top;
-    }
-    return place;
-}
-
 // The window class and style of a row's control. Every control but the options after the
 // first starts a group, so that the arrow keys move only within the options.
 std::pair<const wchar_t *, DWORD> ClassAndStyle(const form::Control &row, std::size_t index)
@@ -232,11 +219,8 @@ void Form1::OnCommand(int id, int code, HWND control)
     if (row == form::row::Text1 && code == EN_CHANGE) {
         behaviour.Text1_Change();
     } else if (design.kind == form::Kind::OptionButton && code == BN_CLICKED) {
-        if (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED
-            && checkedOption != static_cast<std::size_t>(design.calendar)) {
-            checkedOption = static_cast<std::size_t>(design.calendar);
-            behaviour.Option1_Click(static_cast<std::int16_t>(design.calendar));
-        }
+        if (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+            OnOptionSelected(static_cast<std::size_t>(design.calendar));
     } else if (row == form::row::Command1 && IsPress(code)) {
         behaviour.Command1_Click();
     } else if (row == form::row::Command2 && IsPress(code)) {
@@ -293,7 +277,8 @@ void Form1::LayOut(int newDpi)
     std::vector<HFONT> made;
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
-        const form::Rect place = PlaceOnWindow(row);
+        // The standard controls are all children of the window, the frames too.
+        const form::Rect place = form::PlaceOnClientArea(row);
         // Nothing is drawn until all is placed: the window is drawn once, below.
         MoveWindow(controls[i], form::Pixels(place.left, dpi), form::Pixels(place.top, dpi),
             form::Pixels(place.width, dpi), form::Pixels(place.height, dpi), FALSE);
@@ -362,6 +347,13 @@ void Form1::checkOption1(std::size_t index)
     CheckRadioButton(window, IdOf(form::row::Option1(0)), IdOf(form::row::Option1(4)),
         IdOf(form::row::Option1(index)));
     // Checking a button from code notifies nobody: the click is raised here.
+    OnOptionSelected(index);
+}
+
+// An option became the selected one: Option1_Click, once, as the toolkit's own selection
+// change raises it on Qt.
+void Form1::OnOptionSelected(std::size_t index)
+{
     if (checkedOption != index) {
         checkedOption = index;
         behaviour.Option1_Click(static_cast<std::int16_t>(index));

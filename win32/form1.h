@@ -54,6 +54,7 @@ private:
     void OnPaint();
     void OnDpiChanged(int dpi, const RECT &suggested);
     void OnButtonFocus(HWND button, bool focused);
+    void OnOptionSelected(std::size_t index);
     void LayOut(int dpi);
     void SetAccessibleNames();
 

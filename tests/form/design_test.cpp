@@ -66,6 +66,27 @@ TEST(Design, OrdersEachFramesControlsTopToBottomAfterTheFrame)
     EXPECT_EQ(Controls[1].name, "Text1"); // the focus at start: the first that takes it
 }
 
+TEST(Design, PlacesControlsOnTheClientAreaFromTheirFramesCorner)
+{
+    const struct {
+        std::size_t row;
+        int left, top;
+    } cases[] = {
+        { form::row::Frame1, 120, 120 }, // on the window: as it stands
+        { form::row::Text1, 240, 480 }, // 120 + 120, 120 + 360
+        { form::row::Option1(4), 480, 2520 }, { form::row::Frame2, 3360, 120 },
+        { form::row::Command2, 4680, 3000 }, // 3360 + 1320, 120 + 2880
+    };
+    for (const auto &[row, left, top] : cases) {
+        SCOPED_TRACE(Controls[row].name);
+        const form::Rect place = form::PlaceOnClientArea(Controls[row]);
+        EXPECT_EQ(place.left, left);
+        EXPECT_EQ(place.top, top);
+        EXPECT_EQ(place.width, Controls[row].place.width);
+        EXPECT_EQ(place.height, Controls[row].place.height);
+    }
+}
+
 TEST(Design, GivesEachCalendarAnOptionAndAResultBoxInTableOrder)
 {
     for (std::size_t i = 0; i < conversion::CalendarTable.size(); ++i) {

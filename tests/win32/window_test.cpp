@@ -211,11 +211,7 @@ TEST_F(Win32Form1, PlacesEveryControlAtTheWindowsDensity)
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
         SCOPED_TRACE(row.name);
-        form::Rect place = row.place;
-        if (row.frame != form::OnTheWindow) {
-            place.left += form::Controls[static_cast<std::size_t>(row.frame)].place.left;
-            place.top += form::Controls[static_cast<std::size_t>(row.frame)].place.top;
-        }
+        const form::Rect place = form::PlaceOnClientArea(row);
         RECT actual;
         GetWindowRect(Control(i), &actual);
         MapWindowPoints(nullptr, form.Window(), reinterpret_cast<POINT *>(&actual), 2);
