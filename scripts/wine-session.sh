@@ -36,6 +36,15 @@ start_wine_session() {
         /f >/dev/null 2>&1 || fail "could not set the density"
 }
 
+# start_private_wine_session: start_wine_session in a new temporary folder, $work, which is
+# removed with the session when the script ends.
+start_private_wine_session() {
+    work=$(mktemp -d)
+    trap 'stop_wine_session; rm -rf "$work"' EXIT
+    trap 'exit 1' INT TERM
+    start_wine_session "$work"
+}
+
 # stop_wine_session: ends the prefix's programs and the X server.
 stop_wine_session() {
     timeout 20 wineserver -k 2>/dev/null || true

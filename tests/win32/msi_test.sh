@@ -10,10 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/session.sh"
 source "$here/../../scripts/wine-session.sh"
 
-work=$(mktemp -d)
-trap 'stop_wine_session; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM
-start_wine_session "$work"
+start_private_wine_session
 
 drive=$WINEPREFIX/drive_c
 folder=$drive/Program\ Files/Koyomimaru
