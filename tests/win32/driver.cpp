@@ -12,6 +12,9 @@
 //                               answers and its year box holds at most 9 characters
 //
 // Each command first brings the window of class Koyomimaru.Form1 to the front.
+#include "tests/win32/system_input.h"
+#include "win32/text.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -34,26 +38,6 @@ HWND Form()
     return nullptr;
 }
 
-std::string Utf8(const std::wstring &text)
-{
-    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(),
-                         static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr)),
-        '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(),
-        static_cast<int>(utf8.size()), nullptr, nullptr);
-    return utf8;
-}
-
-std::wstring Wide(const std::string &text)
-{
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(
-                          CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), wide.data(),
-        static_cast<int>(wide.size()));
-    return wide;
-}
-
 std::wstring TextOf(HWND control)
 {
     wchar_t text[1024] {};
@@ -67,38 +51,13 @@ DWORD pause = 30; // after each input, for the program to take it
 
 void Send(std::vector<INPUT> inputs)
 {
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendInputs(std::move(inputs));
     Sleep(pause);
-}
-
-INPUT Key(WORD key, bool up)
-{
-    INPUT input {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-INPUT Character(wchar_t c, bool up)
-{
-    INPUT input {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wScan = c;
-    input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-    return input;
 }
 
 void Press(WORD key, WORD modifier = 0)
 {
-    std::vector<INPUT> inputs;
-    if (modifier)
-        inputs.push_back(Key(modifier, false));
-    inputs.push_back(Key(key, false));
-    inputs.push_back(Key(key, true));
-    if (modifier)
-        inputs.push_back(Key(modifier, true));
-    Send(inputs);
+    Send(KeyPresses({ key }, modifier ? std::vector<WORD> { modifier } : std::vector<WORD> {}));
 }
 
 bool PressNamed(const std::string &name)
@@ -123,8 +82,8 @@ bool PressNamed(const std::string &name)
             return true;
         }
     }
-    for (wchar_t c : Wide(name))
-        Send({ Character(c, false), Character(c, true) });
+    for (wchar_t c : Widen(name))
+        Send({ CharacterInput(c, false), CharacterInput(c, true) });
     return true;
 }
 
@@ -132,15 +91,7 @@ void Click(HWND form, int x, int y)
 {
     POINT at { x, y };
     ClientToScreen(form, &at);
-    INPUT inputs[3] {};
-    for (INPUT &input : inputs)
-        input.type = INPUT_MOUSE;
-    inputs[0].mi.dx = at.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    inputs[0].mi.dy = at.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    Send({ inputs[0], inputs[1], inputs[2] });
+    Send(ClickInputs(at));
 }
 
 std::vector<HWND> Controls(HWND form)
@@ -166,7 +117,7 @@ int Soak(HWND form, int count, unsigned seed)
         case 0:
         case 1: {
             const wchar_t c = static_cast<wchar_t>(characters[random() % characters.size()]);
-            Send({ Character(c, false), Character(c, true) });
+            Send({ CharacterInput(c, false), CharacterInput(c, true) });
             break;
         }
         case 2:
@@ -185,7 +136,7 @@ int Soak(HWND form, int count, unsigned seed)
     }
     const std::wstring year = TextOf(Controls(form).at(1));
     std::printf("after %d events the window answers; the year box holds \"%s\"\n", count,
-        Utf8(year).c_str());
+        Narrow(year).c_str());
     return year.size() <= 9 ? 0 : 1;
 }
 
@@ -209,7 +160,7 @@ int main(int argc, char **argv)
     Sleep(200);
     if (command == "read") {
         for (HWND control : Controls(form))
-            std::printf("%s\n", Utf8(TextOf(control)).c_str());
+            std::printf("%s\n", Narrow(TextOf(control)).c_str());
     } else if (command == "focus") {
         GUITHREADINFO info {};
         info.cbSize = sizeof info;
@@ -234,15 +185,8 @@ int main(int argc, char **argv)
             text.replace(at, 2, "\r");
         for (std::size_t at; (at = text.find("\\n")) != std::string::npos;)
             text.replace(at, 2, "\n");
-        const std::wstring wide = Wide(text);
-        if (!OpenClipboard(nullptr))
+        if (!PutOnClipboard(Widen(text)))
             return 1;
-        EmptyClipboard();
-        HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-        std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t *>(GlobalLock(data)));
-        GlobalUnlock(data);
-        SetClipboardData(CF_UNICODETEXT, data);
-        CloseClipboard();
     } else if (command == "answers") {
         DWORD_PTR answer = 0;
         return SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer) ? 0 : 1;

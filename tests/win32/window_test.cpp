@@ -3,6 +3,7 @@
 // and what MSAA says; all read back through the system's APIs.
 #include "form/design.h"
 #include "form/version.h"
+#include "tests/win32/system_input.h"
 #include "win32/form1.h"
 #include "win32/text.h"
 
@@ -56,17 +57,6 @@ std::wstring ClipboardText()
     }
     CloseClipboard();
     return text;
-}
-
-void SetClipboardText(const std::wstring &text)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t *>(GlobalLock(data)));
-    GlobalUnlock(data);
-    SetClipboardData(CF_UNICODETEXT, data);
-    CloseClipboard();
 }
 
 // A window subclass that keeps every text set into a control, in order.
@@ -124,29 +114,9 @@ protected:
     }
 
     // Keys through the system's input, as a keyboard gives them.
-    void Press(std::vector<WORD> keys, bool withShift = false, bool withControl = false)
+    void Press(const std::vector<WORD> &keys, const std::vector<WORD> &modifiers = {})
     {
-        std::vector<INPUT> inputs;
-        const auto add = [&](WORD key, bool up) {
-            INPUT input {};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = key;
-            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-            inputs.push_back(input);
-        };
-        if (withShift)
-            add(VK_SHIFT, false);
-        if (withControl)
-            add(VK_CONTROL, false);
-        for (WORD key : keys) {
-            add(key, false);
-            add(key, true);
-        }
-        if (withControl)
-            add(VK_CONTROL, true);
-        if (withShift)
-            add(VK_SHIFT, true);
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        SendInputs(KeyPresses(keys, modifiers));
         Pump();
     }
     void Type(const std::string &digits)
@@ -160,16 +130,7 @@ protected:
     {
         RECT place;
         GetWindowRect(control, &place);
-        const int x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
-        INPUT inputs[3] {};
-        for (INPUT &input : inputs)
-            input.type = INPUT_MOUSE;
-        inputs[0].mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-        inputs[0].mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        SendInput(3, inputs, sizeof(INPUT));
+        SendInputs(ClickInputs({ (place.left + place.right) / 2, (place.top + place.bottom) / 2 }));
         Pump(200);
     }
 
@@ -262,7 +223,7 @@ TEST_F(Win32Form1, TabsThroughTheControlsInTheDesignsOrder)
         Press({ VK_TAB });
         EXPECT_EQ(GetFocus(), Control(row)) << form::Controls[row].name;
     }
-    Press({ VK_TAB }, true);
+    Press({ VK_TAB }, { VK_SHIFT });
     EXPECT_EQ(GetFocus(), Control(form::row::Command2));
 }
 
@@ -394,15 +355,15 @@ TEST_F(Win32Form1, APasteTakesTheFirstLineWithinTheLimit)
     for (const auto &[pasted, kept] : cases) {
         SCOPED_TRACE(Narrow(pasted));
         SetWindowTextW(Text1(), L"");
-        SetClipboardText(pasted);
+        ASSERT_TRUE(PutOnClipboard(pasted));
         SetFocus(Text1());
-        Press({ 'V' }, false, true);
+        Press({ 'V' }, { VK_CONTROL });
         EXPECT_EQ(TextOf(Text1()), kept);
     }
     // The year pasted from a spreadsheet cell converts.
     SetWindowTextW(Text1(), L"");
-    SetClipboardText(L"2019\r\n");
-    Press({ 'V' }, false, true);
+    ASSERT_TRUE(PutOnClipboard(L"2019\r\n"));
+    Press({ 'V' }, { VK_CONTROL });
     EXPECT_EQ(TextOf(Text2(3)), L"平成 2019年は平成 2019年です");
 }
 
