@@ -9,6 +9,9 @@
 namespace
 {
 
+// The calendar selected when the window opens.
+constexpr conversion::CalendarIndex Heisei = 3;
+
 // One keystroke: the input read in the selected calendar and the five sentences built.
 void Keystroke(benchmark::State &state)
 {
@@ -16,10 +19,9 @@ void Keystroke(benchmark::State &state)
     std::size_t next = 0;
     for (auto _ : state) {
         const std::string &input = inputs[next++ % std::size(inputs)];
-        if (const auto years = conversion::ReadInput(input, conversion::DefaultIndex))
-            benchmark::DoNotOptimize(
-                conversion::ResultTexts(conversion::CalendarTable[conversion::DefaultIndex].label,
-                    years->Seireki, years->Nendai));
+        if (const auto years = conversion::ReadInput(input, Heisei))
+            benchmark::DoNotOptimize(conversion::ResultTexts(
+                conversion::CalendarTable[Heisei].label, years->Seireki, years->Nendai));
     }
 }
 BENCHMARK(Keystroke);
@@ -38,8 +40,7 @@ BENCHMARK_CAPTURE(LeadingValue, huge_exponent, std::string("1e-99999999999999999
 
 void JoinResults(benchmark::State &state)
 {
-    const auto texts = conversion::ResultTexts(
-        conversion::CalendarTable[conversion::DefaultIndex].label, 1988, 0);
+    const auto texts = conversion::ResultTexts(conversion::CalendarTable[Heisei].label, 1988, 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(conversion::JoinResults(texts));
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,20 +23,22 @@ struct Calendar {
 };
 
 // The five calendars; a calendar's index here is also the index of its option button and of
-// its result box in the window.
-inline constexpr std::array<Calendar, 5> CalendarTable = { {
+// its result box in the window. Their number is this table's size, written nowhere else.
+inline constexpr auto CalendarTable = std::to_array<Calendar>({
     { "明治", 1867, "年は明治" },
     { "大正", 1911, "年は大正" },
     { "昭和", 1925, "年は昭和" },
     { "平成", 1988, "年は平成" },
     { "西暦", 0, "年は西暦" },
-} };
+});
 
-// Heisei: the calendar selected when the window opens.
-inline constexpr std::uint8_t DefaultIndex = 3;
-// The Western calendar, which the current-year button selects.
-inline constexpr std::uint8_t WesternIndex = 4;
-static_assert(CalendarTable[WesternIndex].offset == 0);
+// A row of CalendarTable, stored in 8 bits as the design stores it.
+using CalendarIndex = std::uint8_t;
+static_assert(CalendarTable.size() - 1 <= std::numeric_limits<CalendarIndex>::max());
+
+// One text for each calendar, in the table's order: the result sentences, or the result boxes'
+// texts.
+using CalendarTexts = std::array<std::string, CalendarTable.size()>;
 
 inline constexpr std::string_view SentenceEnding = "年です";
 
@@ -73,15 +76,15 @@ struct Years {
 // cannot be used: its leading value's floor lies outside -1,000,000,000 .. 1,000,000,000 (too
 // large for a double included), it is not a number text, or the index is not a calendar's.
 // The entered number is rounded once, and the Western year is derived from that whole year.
-[[nodiscard]] std::optional<Years> ReadInput(std::string_view text, std::uint8_t index);
+[[nodiscard]] std::optional<Years> ReadInput(std::string_view text, CalendarIndex index);
 
 // The five result sentences, in calendar order: for calendar i, the selected calendar's label,
 // the entered year, calendar i's phrase, the year in calendar i, and the sentence ending.
-[[nodiscard]] std::array<std::string, 5> ResultTexts(
+[[nodiscard]] CalendarTexts ResultTexts(
     std::string_view label, std::int32_t Seireki, std::int32_t Nendai);
 
 // The five texts as five lines, CR LF between them and nothing after the last; taken as they
 // are, empty ones included.
-[[nodiscard]] std::string JoinResults(const std::array<std::string, 5> &texts);
+[[nodiscard]] std::string JoinResults(const CalendarTexts &texts);
 
 } // namespace conversion

@@ -87,7 +87,7 @@ bool IsTooLarge(std::string_view number)
 double LeadingValue(std::string_view text)
 {
     std::string squeezed;
-    std::ranges::copy_if(text, std::back_inserter(squeezed),
+    std::copy_if(text.begin(), text.end(), std::back_inserter(squeezed),
         [](char c) { return c != ' ' && c != '\t' && c != '\n'; });
 
     std::string_view number(squeezed.data(), NumberLength(squeezed));

@@ -13,7 +13,7 @@ constexpr double HighestYear = 1'000'000'000;
 
 } // namespace
 
-std::optional<Years> ReadInput(std::string_view text, std::uint8_t index)
+std::optional<Years> ReadInput(std::string_view text, CalendarIndex index)
 {
     if (index >= CalendarTable.size())
         return std::nullopt;
@@ -23,15 +23,17 @@ std::optional<Years> ReadInput(std::string_view text, std::uint8_t index)
         return std::nullopt;
     if (!IsNumberText(text))
         return std::nullopt;
+    // Rounded once: the entered year and the Western year are read from the same whole number,
+    // so that a sentence never contradicts itself ("明治 2年は明治 2年です" for 1.5, where rounding
+    // 1.5 + 1867 on its own would give Meiji 1).
     const std::int32_t Nendai = RoundToInt32(value);
     return Years { Nendai + CalendarTable[index].offset, Nendai };
 }
 
-std::array<std::string, 5> ResultTexts(
-    std::string_view label, std::int32_t Seireki, std::int32_t Nendai)
+CalendarTexts ResultTexts(std::string_view label, std::int32_t Seireki, std::int32_t Nendai)
 {
     const std::string entered = std::string(label) + SignedNumberText(Nendai);
-    std::array<std::string, 5> texts;
+    CalendarTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Calendar &calendar = CalendarTable[i];
         // Wide enough for any Western year, not only those that ReadInput gives.
@@ -44,7 +46,7 @@ std::array<std::string, 5> ResultTexts(
     return texts;
 }
 
-std::string JoinResults(const std::array<std::string, 5> &texts)
+std::string JoinResults(const CalendarTexts &texts)
 {
     std::string joined = texts.front();
     for (std::size_t i = 1; i < texts.size(); ++i) {

@@ -1,16 +1,29 @@
 #include "form/behaviour.h"
 
-#include "conversion/conversion.h"
+#include "form/clock.h"
+#include "form/design.h"
 
-#include <array>
-#include <charconv>
+#include <optional>
 
 namespace form
 {
 
+namespace
+{
+
+// The calendar of a control-array index, where it is one.
+std::optional<CalendarIndex> CalendarOf(std::int16_t Index)
+{
+    if (Index < 0 || static_cast<std::size_t>(Index) >= conversion::CalendarTable.size())
+        return std::nullopt;
+    return static_cast<CalendarIndex>(Index);
+}
+
+} // namespace
+
 void Behaviour::Form_Load()
 {
-    Nengo = conversion::DefaultIndex;
+    Nengo = StartCalendar;
     frontEnd.checkOption1(Nengo);
 }
 
@@ -21,35 +34,41 @@ void Behaviour::Text1_Change()
 
 void Behaviour::Option1_Click(std::int16_t Index)
 {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= conversion::CalendarTable.size())
+    const auto calendar = CalendarOf(Index);
+    if (!calendar || *calendar == Nengo)
         return;
-    Nengo = static_cast<std::uint8_t>(Index);
+    Nengo = *calendar;
     convertInput();
 }
 
 void Behaviour::Command1_Click()
 {
-    std::array<char, 16> digits {};
-    const auto end
-        = std::to_chars(digits.data(), digits.data() + digits.size(), frontEnd.currentYear()).ptr;
-    // Each step runs its own handler at once: the year is converted first in the calendar
-    // selected now, then again as a Western year.
-    frontEnd.setText1(std::string_view(digits.data(), end));
-    frontEnd.checkOption1(conversion::WesternIndex);
+    // Each step runs its own handler at once, as the design's toolkit does for a change made
+    // from code: the year is converted first in the calendar selected now, then again as a
+    // Western year.
+    const std::string year = std::to_string(CurrentYear());
+    if (frontEnd.text1() != year) {
+        frontEnd.setText1(year);
+        Text1_Change();
+    }
+    if (Nengo != CurrentYearCalendar) {
+        frontEnd.checkOption1(CurrentYearCalendar);
+        Option1_Click(CurrentYearCalendar);
+    }
 }
 
 void Behaviour::Command2_Click()
 {
-    std::array<std::string, 5> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
+    conversion::CalendarTexts texts;
+    for (CalendarIndex i = 0; i < texts.size(); ++i)
         texts[i] = frontEnd.text2(i);
     frontEnd.setClipboardText(conversion::JoinResults(texts));
 }
 
 void Behaviour::Text2_Click(std::int16_t Index)
 {
-    if (Index >= 0 && static_cast<std::size_t>(Index) < conversion::CalendarTable.size())
-        frontEnd.selectAllOfText2(static_cast<std::size_t>(Index));
+    if (const auto calendar = CalendarOf(Index))
+        frontEnd.selectAllOfText2(*calendar);
 }
 
 // The conversion step: unusable input leaves every control as it is.
@@ -63,7 +82,7 @@ void Behaviour::Henkan(std::int32_t Seireki, std::int32_t Nendai)
 {
     const auto texts
         = conversion::ResultTexts(conversion::CalendarTable[Nengo].label, Seireki, Nendai);
-    for (std::size_t i = 0; i < texts.size(); ++i)
+    for (CalendarIndex i = 0; i < texts.size(); ++i)
         frontEnd.setText2(i, texts[i]);
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,22 +22,28 @@ struct Rect {
     int left, top, width, height; // twips
 };
 
-inline constexpr int NoCalendar = -1;
-inline constexpr int OnTheWindow = -1;
+using conversion::CalendarIndex;
+
+inline constexpr std::optional<std::size_t> OnTheWindow = std::nullopt;
+inline constexpr std::optional<CalendarIndex> NoCalendar = std::nullopt;
 
 struct Control {
     std::string_view name; // the design's name; also the toolkit's object name
     Kind kind;
-    int frame; // the row of the frame it stands in, or OnTheWindow
+    std::optional<std::size_t> frame; // the row of the frame it stands in, or OnTheWindow
     Rect place; // relative to its frame's top left, or to the client area's
     double points; // font size
     std::string_view caption; // caption, or the initial text of a text box
     int maxLength; // characters a text box takes; 0: as many as the toolkit allows
     std::string_view accessibleName; // where it differs from what AccessibleName derives
-    int calendar; // the calendar of an option or a result box, or NoCalendar
+    std::optional<CalendarIndex> calendar; // the calendar of an option or a result box
     // Whether a text box takes an input method's composition: years are typed as plain digits,
     // which an input method would hold back, while a result box may be written in by hand.
     bool inputMethod;
+    // Whether the control starts a group of the keyboard's: Tab stops once in a group, at its
+    // selected option or its one control, and the arrow keys move within it. The options are
+    // one group, started by the first.
+    bool startsGroup;
 };
 
 // The rows' positions in Controls, under the design's names.
@@ -59,7 +66,7 @@ inline constexpr std::size_t Command2 = 14;
 
 namespace detail
 {
-constexpr std::string_view Label(std::size_t calendar)
+constexpr std::string_view Label(CalendarIndex calendar)
 {
     return conversion::CalendarTable[calendar].label;
 }
@@ -69,22 +76,23 @@ constexpr std::string_view Label(std::size_t calendar)
 // screen, as a screen reader reads them. The options' captions are the calendars' labels.
 // clang-format off
 inline constexpr std::array<Control, 15> Controls = { {
-    // name        kind                frame        left   top width height    points caption              limit accessible name calendar  input method
-    { "Frame1",     Kind::Frame,        OnTheWindow, {  120,  120, 2415, 3495 }, 12,    "年の指定ボックス",     0, "",         NoCalendar, false },
-    { "Text1",      Kind::TextBox,      row::Frame1, {  120,  360, 2175,  420 }, 14.25, "",                     9, "年の指定", NoCalendar, false },
-    { "Option1(0)", Kind::OptionButton, row::Frame1, {  360,  960, 1695,  375 }, 12,    detail::Label(0),       0, "",         0, false },
-    { "Option1(1)", Kind::OptionButton, row::Frame1, {  360, 1320, 1695,  375 }, 12,    detail::Label(1),       0, "",         1, false },
-    { "Option1(2)", Kind::OptionButton, row::Frame1, {  360, 1680, 1695,  375 }, 12,    detail::Label(2),       0, "",         2, false },
-    { "Option1(3)", Kind::OptionButton, row::Frame1, {  360, 2040, 1695,  375 }, 12,    detail::Label(3),       0, "",         3, false },
-    { "Option1(4)", Kind::OptionButton, row::Frame1, {  360, 2400, 1695,  375 }, 12,    detail::Label(4),       0, "",         4, false },
-    { "Command1",   Kind::PushButton,   row::Frame1, {  120, 2880, 2175,  495 }, 12,    "現在の年（西暦）",     0, "",         NoCalendar, false },
-    { "Frame2",     Kind::Frame,        OnTheWindow, { 3360,  120, 4575, 3495 }, 12,    "変換結果表示ボックス", 0, "",         NoCalendar, false },
-    { "Text2(0)",   Kind::TextBox,      row::Frame2, {  120,  360, 4335,  375 }, 12,    "",                     0, "",         0, true  },
-    { "Text2(1)",   Kind::TextBox,      row::Frame2, {  120,  840, 4335,  375 }, 12,    "",                     0, "",         1, true  },
-    { "Text2(2)",   Kind::TextBox,      row::Frame2, {  120, 1320, 4335,  375 }, 12,    "",                     0, "",         2, true  },
-    { "Text2(3)",   Kind::TextBox,      row::Frame2, {  120, 1800, 4335,  375 }, 12,    "",                     0, "",         3, true  },
-    { "Text2(4)",   Kind::TextBox,      row::Frame2, {  120, 2280, 4335,  375 }, 12,    "",                     0, "",         4, true  },
-    { "Command2",   Kind::PushButton,   row::Frame2, { 1320, 2880, 2295,  495 }, 12,    "全部コピー",           0, "",         NoCalendar, false },
+    // name        kind                frame        left   top width height    points caption              limit accessible name calendar  input  starts
+    //                                                                                                                                method group
+    { "Frame1",     Kind::Frame,        OnTheWindow, {  120,  120, 2415, 3495 }, 12,    "年の指定ボックス",     0, "",         NoCalendar, false, true  },
+    { "Text1",      Kind::TextBox,      row::Frame1, {  120,  360, 2175,  420 }, 14.25, "",                     9, "年の指定", NoCalendar, false, true  },
+    { "Option1(0)", Kind::OptionButton, row::Frame1, {  360,  960, 1695,  375 }, 12,    detail::Label(0),       0, "",         0,          false, true  },
+    { "Option1(1)", Kind::OptionButton, row::Frame1, {  360, 1320, 1695,  375 }, 12,    detail::Label(1),       0, "",         1,          false, false },
+    { "Option1(2)", Kind::OptionButton, row::Frame1, {  360, 1680, 1695,  375 }, 12,    detail::Label(2),       0, "",         2,          false, false },
+    { "Option1(3)", Kind::OptionButton, row::Frame1, {  360, 2040, 1695,  375 }, 12,    detail::Label(3),       0, "",         3,          false, false },
+    { "Option1(4)", Kind::OptionButton, row::Frame1, {  360, 2400, 1695,  375 }, 12,    detail::Label(4),       0, "",         4,          false, false },
+    { "Command1",   Kind::PushButton,   row::Frame1, {  120, 2880, 2175,  495 }, 12,    "現在の年（西暦）",     0, "",         NoCalendar, false, true  },
+    { "Frame2",     Kind::Frame,        OnTheWindow, { 3360,  120, 4575, 3495 }, 12,    "変換結果表示ボックス", 0, "",         NoCalendar, false, true  },
+    { "Text2(0)",   Kind::TextBox,      row::Frame2, {  120,  360, 4335,  375 }, 12,    "",                     0, "",         0,          true,  true  },
+    { "Text2(1)",   Kind::TextBox,      row::Frame2, {  120,  840, 4335,  375 }, 12,    "",                     0, "",         1,          true,  true  },
+    { "Text2(2)",   Kind::TextBox,      row::Frame2, {  120, 1320, 4335,  375 }, 12,    "",                     0, "",         2,          true,  true  },
+    { "Text2(3)",   Kind::TextBox,      row::Frame2, {  120, 1800, 4335,  375 }, 12,    "",                     0, "",         3,          true,  true  },
+    { "Text2(4)",   Kind::TextBox,      row::Frame2, {  120, 2280, 4335,  375 }, 12,    "",                     0, "",         4,          true,  true  },
+    { "Command2",   Kind::PushButton,   row::Frame2, { 1320, 2880, 2295,  495 }, 12,    "全部コピー",           0, "",         NoCalendar, false, true  },
 } };
 // clang-format on
 
@@ -93,6 +101,12 @@ static_assert(Controls[row::Frame1].name == "Frame1" && Controls[row::Text1].nam
     && Controls[row::Option1(0)].name == "Option1(0)" && Controls[row::Command1].name == "Command1"
     && Controls[row::Frame2].name == "Frame2" && Controls[row::Text2(0)].name == "Text2(0)"
     && Controls[row::Command2].name == "Command2");
+
+// The calendar selected when the window opens (Heisei), its option shown selected.
+inline constexpr CalendarIndex StartCalendar = 3;
+// The calendar the current-year button selects: the Western one, whose years are the clock's.
+inline constexpr CalendarIndex CurrentYearCalendar = 4;
+static_assert(conversion::CalendarTable[CurrentYearCalendar].offset == 0);
 
 // The arrow between the frames: three lines on the client area, from point to point.
 struct Line {

@@ -2,5 +2,8 @@
 // and its text boxes through a text interface of the program's own.
 #pragma once
 
-// Installs the program's accessible interfaces; once is enough, later calls do nothing.
-void installAccessibleInterfaces();
+struct QMetaObject;
+
+// Installs the program's accessible interfaces, `window` being the class of the program's window
+// (a QWidget's); once is enough, later calls do nothing more.
+void installAccessibleInterfaces(const QMetaObject &window);

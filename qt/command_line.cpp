@@ -1,6 +1,6 @@
 #include "qt/command_line.h"
 
-#include "form/version.h"
+#include "koyomimaru/version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,8 +25,8 @@ bool asksForInformation(int argc, char *argv[])
 void describeProgram(QCommandLineParser &parser, QCoreApplication &app)
 {
     app.setApplicationName(u"koyomimaru"_s);
-    app.setApplicationVersion(
-        QString::fromUtf8(form::Version.data(), static_cast<qsizetype>(form::Version.size())));
+    app.setApplicationVersion(QString::fromUtf8(
+        koyomimaru::Version.data(), static_cast<qsizetype>(koyomimaru::Version.size())));
     parser.setApplicationDescription(
         u"Koyomimaru (暦丸) states a year of the Meiji, Taisho, Showa or Heisei era or of the "
         "Western calendar in all five, in a window."_s);

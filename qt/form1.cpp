@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QDate>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <limits>
@@ -62,11 +62,6 @@ QIcon programIcon()
     return icon;
 }
 
-int localYear()
-{
-    return QDate::currentDate().year();
-}
-
 // One control of the kind its row names, with its caption, limit and input method.
 QWidget *makeControl(const form::Control &row, QWidget *parent)
 {
@@ -102,9 +97,8 @@ Form1::Form1(QWidget *parent)
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , option1Group(new QButtonGroup(this))
-    , clock_(localYear)
 {
-    installAccessibleInterfaces();
+    installAccessibleInterfaces(staticMetaObject);
     setWindowTitle(fromUtf8(form::WindowTitle()));
     setWindowIcon(programIcon());
     setFixedSize(pixels(form::ClientWidth), pixels(form::ClientHeight));
@@ -118,7 +112,7 @@ Form1::Form1(QWidget *parent)
     createControls();
     Text1->setFocus();
 
-    // Text1_Change and Option1_Click also run when code changes the text or the selection.
+    // The user's changes: the setters below block these signals while they set.
     connect(Text1, &QLineEdit::textChanged, this, [this] { behaviour.Text1_Change(); });
     connect(option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) {
@@ -143,8 +137,7 @@ void Form1::createControls()
     std::array<QWidget *, form::Controls.size()> made {};
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
-        QWidget *parent
-            = row.frame == form::OnTheWindow ? this : made[static_cast<std::size_t>(row.frame)];
+        QWidget *parent = row.frame ? made[*row.frame] : this;
         QWidget *control = makeControl(row, parent);
         control->setObjectName(fromUtf8(row.name));
         control->setAccessibleName(fromUtf8(form::AccessibleName(row)));
@@ -158,6 +151,9 @@ void Form1::createControls()
         }
         if (i > 0)
             setTabOrder(made[i - 1], control);
+        // Tab stops once in a group: at its first row until a selection moves the stop.
+        if (!row.startsGroup)
+            control->setFocusPolicy(Qt::ClickFocus);
         made[i] = control;
     }
 
@@ -193,7 +189,8 @@ void Form1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// The options are one tab stop, at the selected one; the arrow keys move within them.
+// A group of the rows' is one tab stop, at its selected option; the toolkit's arrow keys already
+// move within the options of one parent.
 void Form1::makeTabStop(QRadioButton *selected)
 {
     for (QRadioButton *option : Option1)
@@ -207,22 +204,23 @@ std::string Form1::text1() const
 
 void Form1::setText1(std::string_view text)
 {
+    const QSignalBlocker silently(Text1);
     Text1->setText(fromUtf8(text));
 }
 
-std::string Form1::text2(std::size_t index) const
+std::string Form1::text2(form::CalendarIndex index) const
 {
     return Text2[index]->text().toStdString();
 }
 
-void Form1::setText2(std::size_t index, std::string_view text)
+void Form1::setText2(form::CalendarIndex index, std::string_view text)
 {
     Text2[index]->setText(fromUtf8(text));
     // A sentence longer than its box shows its beginning, not its end.
     Text2[index]->setCursorPosition(0);
 }
 
-void Form1::selectAllOfText2(std::size_t index)
+void Form1::selectAllOfText2(form::CalendarIndex index)
 {
     Text2[index]->selectAll();
     // Where the clipboard has a selection (X11), a selection the program makes is the selection,
@@ -232,17 +230,14 @@ void Form1::selectAllOfText2(std::size_t index)
         clipboard->setText(Text2[index]->selectedText(), QClipboard::Selection);
 }
 
-void Form1::checkOption1(std::size_t index)
+void Form1::checkOption1(form::CalendarIndex index)
 {
+    const QSignalBlocker silently(option1Group);
     Option1[index]->setChecked(true);
+    makeTabStop(Option1[index]);
 }
 
 void Form1::setClipboardText(std::string_view text)
 {
     QGuiApplication::clipboard()->setText(fromUtf8(text));
-}
-
-int Form1::currentYear() const
-{
-    return clock_();
 }

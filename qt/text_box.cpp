@@ -3,23 +3,18 @@
 // whole text, a validator's, so one rule there covers them all.
 #include "qt/text_box.h"
 
+#include "form/text_rules.h"
+
 #include <QMouseEvent>
 #include <QValidator>
-
-#include <algorithm>
 
 namespace
 {
 
-// Unicode's mandatory line breaks: LF, VT, FF, CR, NEL, LINE and PARAGRAPH SEPARATOR.
-bool isLineBreak(QChar c)
-{
-    return (c >= u'\n' && c <= u'\r') || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
-}
-
-// Keeps only the first line of what was just inserted. The box held no line break before, so
-// any break belongs to the inserted text, which ends at the cursor: everything from the first
-// break up to the cursor goes, the text after the cursor stays.
+// Keeps only the first line of what was just inserted; the toolkit has already cut it to the
+// box's limit. The box held no line break before, so any break belongs to the inserted text,
+// which ends at the cursor: everything from the first break up to the cursor goes, the text
+// after the cursor stays.
 class FirstLineValidator : public QValidator
 {
 public:
@@ -27,9 +22,10 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        const auto lineEnd = std::find_if(input.cbegin(), input.cend(), isLineBreak);
-        if (lineEnd != input.cend()) {
-            const int cut = static_cast<int>(lineEnd - input.cbegin());
+        const std::u16string_view text(
+            QStringView(input).utf16(), static_cast<std::size_t>(input.size()));
+        const auto cut = static_cast<int>(form::PastedLine(text).size());
+        if (cut < input.size()) {
             const int resume = pos > cut ? pos : static_cast<int>(input.size());
             input.remove(cut, resume - cut);
             pos = cut;

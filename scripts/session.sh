@@ -54,27 +54,24 @@ stop_session() {
     return 0
 }
 
-# window_title PROGRAM: the caption of PROGRAM's window, with the version PROGRAM gives.
+# window_title: the caption of the program's window, as the build wrote it into the file
+# $KOYOMIMARU_CAPTION_FILE.
 window_title() {
-    local version
-    version=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$1" --version) || return 1
-    echo "年号相互変換ソフト 「暦丸 v${version#koyomimaru }」"
+    cat "${KOYOMIMARU_CAPTION_FILE:?KOYOMIMARU_CAPTION_FILE is not set}"
 }
 
 # start_koyomimaru PROGRAM: starts PROGRAM in the X server of DISPLAY, its messages going to
 # $KOYOMIMARU_LOG (default /dev/null), sets KOYOMIMARU_PID and KOYOMIMARU_WINDOW, and gives the
 # window the keyboard focus. Fails when the program ends or no window appears within 20 seconds.
+# The window is found as the one the process shows (_NET_WM_PID), which does not depend on the
+# locale, as its WM_NAME does.
 start_koyomimaru() {
-    local title
-    title=$(window_title "$1") || {
-        echo "the program gave no version" >&2
-        return 1
-    }
     "$1" >"${KOYOMIMARU_LOG:-/dev/null}" 2>&1 &
     KOYOMIMARU_PID=$!
     KOYOMIMARU_WINDOW=
     for _ in $(seq 200); do
-        KOYOMIMARU_WINDOW=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) || true
+        KOYOMIMARU_WINDOW=$(xdotool search --all --onlyvisible --pid "$KOYOMIMARU_PID" \
+            2>/dev/null | head -n 1) || true
         [ -n "$KOYOMIMARU_WINDOW" ] && break
         if ! kill -0 "$KOYOMIMARU_PID" 2>/dev/null; then
             echo "the program ended before its window appeared" >&2

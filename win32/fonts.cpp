@@ -1,7 +1,7 @@
 #include "win32/fonts.h"
 
 #include "form/design.h"
-#include "win32/text.h"
+#include "win32/utf16.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "win32/form1.h"
 
 #include "win32/fonts.h"
-#include "win32/text.h"
 #include "win32/text_box.h"
+#include "win32/utf16.h"
 
 #include <commctrl.h>
 #include <imm.h>
@@ -12,6 +12,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -27,29 +28,31 @@ constexpr int IdOf(std::size_t row)
     return FirstId + static_cast<int>(row);
 }
 
-// The row of a control id, or the number of rows where it is none.
-std::size_t RowOf(int id)
+// The row of a control id, where it is one.
+std::optional<std::size_t> RowOf(int id)
 {
     const auto row = static_cast<std::size_t>(id - FirstId);
-    return id >= FirstId && row < form::Controls.size() ? row : form::Controls.size();
+    if (id < FirstId || row >= form::Controls.size())
+        return std::nullopt;
+    return row;
 }
 
-// The window class and style of a row's control. Every control but the options after the
-// first starts a group, so that the arrow keys move only within the options.
-std::pair<const wchar_t *, DWORD> ClassAndStyle(const form::Control &row, std::size_t index)
+// The window class and style of a row's control. A row that starts a group is a tab stop of
+// the dialog manager's and starts its group (WS_GROUP); within the options' group, the manager
+// stops at the checked one and moves among them with the arrow keys.
+std::pair<const wchar_t *, DWORD> ClassAndStyle(const form::Control &row)
 {
-    const bool inOptionGroup
-        = row.kind == form::Kind::OptionButton && index != form::row::Option1(0);
-    DWORD style = WS_CHILD | WS_VISIBLE | (inOptionGroup ? 0 : WS_GROUP);
+    const DWORD style = WS_CHILD | WS_VISIBLE | (row.startsGroup ? WS_GROUP : 0);
+    const DWORD tabStop = row.startsGroup ? WS_TABSTOP : 0;
     switch (row.kind) {
     case form::Kind::Frame:
         return { WC_BUTTONW, style | BS_GROUPBOX };
     case form::Kind::TextBox:
-        return { WC_EDITW, style | WS_TABSTOP | ES_AUTOHSCROLL };
+        return { WC_EDITW, style | tabStop | ES_AUTOHSCROLL };
     case form::Kind::OptionButton:
-        return { WC_BUTTONW, style | BS_AUTORADIOBUTTON | (inOptionGroup ? 0 : WS_TABSTOP) };
+        return { WC_BUTTONW, style | tabStop | BS_AUTORADIOBUTTON };
     case form::Kind::PushButton:
-        return { WC_BUTTONW, style | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY };
+        return { WC_BUTTONW, style | tabStop | BS_PUSHBUTTON | BS_NOTIFY };
     }
     return { WC_STATICW, style };
 }
@@ -59,13 +62,6 @@ std::pair<const wchar_t *, DWORD> ClassAndStyle(const form::Control &row, std::s
 bool IsPress(int code)
 {
     return code == BN_CLICKED || code == BN_DOUBLECLICKED;
-}
-
-int LocalYear()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return now.wYear;
 }
 
 std::wstring WindowText(HWND control)
@@ -103,8 +99,6 @@ bool Form1::Create(HINSTANCE instance)
         if (!RegisterClassExW(&windowClass))
             return false;
     }
-    if (!clock_)
-        clock_ = LocalYear;
     return CreateWindowExW(0, ClassName, Widen(form::WindowTitle()).c_str(), WindowStyle,
                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this)
         != nullptr;
@@ -118,21 +112,23 @@ void Form1::Show(int showCommand)
 
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Form1 *form = nullptr;
+    Form1 *self = nullptr;
     if (message == WM_NCCREATE) {
-        form = static_cast<Form1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        form->window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        self = static_cast<Form1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        self->window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     } else {
-        form = reinterpret_cast<Form1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        self = reinterpret_cast<Form1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     }
-    if (!form)
+    if (!self)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
+        // The window's last message: the object lets go of it, the system gets the real handle.
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        form->window = nullptr;
+        self->window = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
     }
-    return form->HandleMessage(message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -144,21 +140,20 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
-    case WM_TEXTBOX_CLICKED: {
-        const std::size_t row = RowOf(static_cast<int>(wParam));
-        const int calendar = row < form::Controls.size() ? form::Controls[row].calendar : -1;
-        if (calendar != form::NoCalendar && form::Controls[row].kind == form::Kind::TextBox)
-            behaviour.Text2_Click(static_cast<std::int16_t>(calendar));
+    case WM_TEXTBOX_CLICKED:
+        if (const auto row = RowOf(static_cast<int>(wParam))) {
+            const form::Control &design = form::Controls[*row];
+            if (design.kind == form::Kind::TextBox && design.calendar)
+                behaviour.Text2_Click(*design.calendar);
+        }
         return 0;
-    }
     case DM_GETDEFID: {
         // The dialog manager asks which button Return presses, and keeps only that one drawn
         // as the default: the focused push button, as in a dialog; in a text box, none.
         HWND focus = GetFocus();
-        const std::size_t row
-            = IsChild(window, focus) ? RowOf(GetDlgCtrlID(focus)) : form::Controls.size();
-        if (row < form::Controls.size() && form::Controls[row].kind == form::Kind::PushButton)
-            return MAKELRESULT(IdOf(row), DC_HASDEFID);
+        const auto row = IsChild(window, focus) ? RowOf(GetDlgCtrlID(focus)) : std::nullopt;
+        if (row && form::Controls[*row].kind == form::Kind::PushButton)
+            return MAKELRESULT(IdOf(*row), DC_HASDEFID);
         return 0;
     }
     case WM_PAINT:
@@ -190,7 +185,7 @@ void Form1::OnCreate()
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
-        const auto [className, style] = ClassAndStyle(row, i);
+        const auto [className, style] = ClassAndStyle(row);
         const DWORD extended = row.kind == form::Kind::TextBox ? WS_EX_CLIENTEDGE : 0;
         controls[i]
             = CreateWindowExW(extended, className, Widen(row.caption).c_str(), style, 0, 0, 0, 0,
@@ -212,15 +207,17 @@ void Form1::OnCreate()
 
 void Form1::OnCommand(int id, int code, HWND control)
 {
-    const std::size_t row = RowOf(id);
-    if (row == form::Controls.size())
+    const auto row = RowOf(id);
+    if (!row)
         return; // IDOK or IDCANCEL from the dialog manager: Return or Escape in a text box
-    const form::Control &design = form::Controls[row];
+    const form::Control &design = form::Controls[*row];
     if (row == form::row::Text1 && code == EN_CHANGE) {
-        behaviour.Text1_Change();
-    } else if (design.kind == form::Kind::OptionButton && code == BN_CLICKED) {
+        if (!settingText1)
+            behaviour.Text1_Change();
+    } else if (design.kind == form::Kind::OptionButton && design.calendar && code == BN_CLICKED) {
+        // Also sent for a click on the option already checked, which the behaviour ignores.
         if (SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
-            OnOptionSelected(static_cast<std::size_t>(design.calendar));
+            behaviour.Option1_Click(*design.calendar);
     } else if (row == form::row::Command1 && IsPress(code)) {
         behaviour.Command1_Click();
     } else if (row == form::row::Command2 && IsPress(code)) {
@@ -297,8 +294,8 @@ void Form1::LayOut(int newDpi)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// The names the Qt program gives screen readers, through the properties that MSAA and UI
-// Automation read for a standard control.
+// The design's names for screen readers, through the properties that MSAA and UI Automation
+// read for a standard control.
 void Form1::SetAccessibleNames()
 {
     IAccPropServices *services = nullptr;
@@ -320,15 +317,17 @@ std::string Form1::text1() const
 
 void Form1::setText1(std::string_view text)
 {
-    SetWindowTextW(controls[form::row::Text1], Widen(text).c_str()); // raises EN_CHANGE
+    settingText1 = true;
+    SetWindowTextW(controls[form::row::Text1], Widen(text).c_str()); // sends EN_CHANGE
+    settingText1 = false;
 }
 
-std::string Form1::text2(std::size_t index) const
+std::string Form1::text2(form::CalendarIndex index) const
 {
     return Narrow(WindowText(controls[form::row::Text2(index)]));
 }
 
-void Form1::setText2(std::size_t index, std::string_view text)
+void Form1::setText2(form::CalendarIndex index, std::string_view text)
 {
     HWND box = controls[form::row::Text2(index)];
     SetWindowTextW(box, Widen(text).c_str());
@@ -337,27 +336,16 @@ void Form1::setText2(std::size_t index, std::string_view text)
     SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
-void Form1::selectAllOfText2(std::size_t index)
+void Form1::selectAllOfText2(form::CalendarIndex index)
 {
     SendMessageW(controls[form::row::Text2(index)], EM_SETSEL, 0, -1);
 }
 
-void Form1::checkOption1(std::size_t index)
+void Form1::checkOption1(form::CalendarIndex index)
 {
-    CheckRadioButton(window, IdOf(form::row::Option1(0)), IdOf(form::row::Option1(4)),
-        IdOf(form::row::Option1(index)));
-    // Checking a button from code notifies nobody: the click is raised here.
-    OnOptionSelected(index);
-}
-
-// An option became the selected one: Option1_Click, once, as the toolkit's own selection
-// change raises it on Qt.
-void Form1::OnOptionSelected(std::size_t index)
-{
-    if (checkedOption != index) {
-        checkedOption = index;
-        behaviour.Option1_Click(static_cast<std::int16_t>(index));
-    }
+    const std::size_t last = conversion::CalendarTable.size() - 1;
+    CheckRadioButton(window, IdOf(form::row::Option1(0)), IdOf(form::row::Option1(last)),
+        IdOf(form::row::Option1(index))); // sends no notification
 }
 
 // Replaces the clipboard's contents with the text. Another program may hold the clipboard
@@ -383,9 +371,4 @@ void Form1::setClipboardText(std::string_view text)
         }
     }
     CloseClipboard();
-}
-
-int Form1::currentYear() const
-{
-    return clock_();
 }

@@ -4,9 +4,9 @@
 // notifications to form::Behaviour, which holds the calendar selected (Nengo) and does the work:
 // Text1's EN_CHANGE runs Text1_Change, an option's BN_CLICKED Option1_Click, a push button's
 // BN_CLICKED Command1_Click or Command2_Click, a completed click into a result box Text2_Click.
-// The behaviour reads and writes the controls back through the FrontEnd functions. Setting
-// Text1's text raises EN_CHANGE by itself, but BM_SETCHECK raises nothing: checkOption1 runs
-// Option1_Click itself, so that Command1_Click converts twice, as designed.
+// The behaviour reads and writes the controls back through the FrontEnd functions, which raise
+// nothing: the EN_CHANGE that setting Text1's text sends is not forwarded, and checking an
+// option sends nothing. The handlers a change from code runs are the behaviour's to run.
 //
 // Every place, size and font is the design's, scaled to the window's density, and laid out
 // again when the window moves to a screen of another density.
@@ -41,11 +41,6 @@ public:
     // The control of a design row.
     [[nodiscard]] HWND Control(std::size_t row) const { return controls[row]; }
 
-    // Where the current-year button takes the year from: the local date's year unless
-    // replaced, as tests do to pin it.
-    using Clock = int (*)();
-    void SetClock(Clock clock) { clock_ = clock; }
-
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,18 +49,16 @@ private:
     void OnPaint();
     void OnDpiChanged(int dpi, const RECT &suggested);
     void OnButtonFocus(HWND button, bool focused);
-    void OnOptionSelected(std::size_t index);
     void LayOut(int dpi);
     void SetAccessibleNames();
 
     std::string text1() const override;
     void setText1(std::string_view text) override;
-    std::string text2(std::size_t index) const override;
-    void setText2(std::size_t index, std::string_view text) override;
-    void selectAllOfText2(std::size_t index) override;
-    void checkOption1(std::size_t index) override;
+    std::string text2(form::CalendarIndex index) const override;
+    void setText2(form::CalendarIndex index, std::string_view text) override;
+    void selectAllOfText2(form::CalendarIndex index) override;
+    void checkOption1(form::CalendarIndex index) override;
     void setClipboardText(std::string_view text) override;
-    int currentYear() const override;
 
     HWND window = nullptr;
     std::array<HWND, form::Controls.size()> controls {};
@@ -73,7 +66,6 @@ private:
     std::vector<HFONT> fonts; // one for each size of the rows, at the current density
     int dpi = form::DesignDpi;
     HWND lastFocus = nullptr; // given back when the window is active again
-    std::size_t checkedOption = form::Controls.size(); // none yet
+    bool settingText1 = false; // while setText1 sets it: its EN_CHANGE is not the user's
     form::Behaviour behaviour { *this };
-    Clock clock_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "win32/text_box.h"
 
+#include "form/text_rules.h"
+
 #include <commctrl.h>
 
 #include <string>
@@ -8,25 +10,31 @@
 namespace
 {
 
-// Unicode's mandatory line breaks: LF, VT, FF, CR, NEL, LINE and PARAGRAPH SEPARATOR.
-bool IsLineBreak(wchar_t c)
+// The code units the box's limit leaves for what replaces its selection.
+std::size_t Room(HWND box)
 {
-    return (c >= L'\n' && c <= L'\r') || c == L'\u0085' || c == L'\u2028' || c == L'\u2029';
+    const auto limit = static_cast<std::size_t>(SendMessageW(box, EM_GETLIMITTEXT, 0, 0));
+    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(box));
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::size_t staying = length - (end - start);
+    return limit > staying ? limit - staying : 0;
 }
 
-// The clipboard's text up to its first line break, or nothing where it holds no text.
-bool ClipboardFirstLine(HWND owner, std::wstring &line)
+// What the box keeps of the clipboard's text (form::PastedLine), or nothing where the clipboard
+// holds no text.
+bool ClipboardLine(HWND box, std::wstring &line)
 {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(box))
         return false;
     bool found = false;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
-            const std::wstring_view whole(text, wcsnlen(text, GlobalSize(data) / sizeof(wchar_t)));
-            std::size_t end = 0;
-            while (end < whole.size() && !IsLineBreak(whole[end]))
-                ++end;
-            line.assign(whole.substr(0, end));
+        if (const auto *text = static_cast<const char16_t *>(GlobalLock(data))) {
+            const std::u16string_view whole(text,
+                wcsnlen(
+                    reinterpret_cast<const wchar_t *>(text), GlobalSize(data) / sizeof(wchar_t)));
+            const std::u16string_view kept = form::PastedLine(whole, Room(box));
+            line.assign(kept.begin(), kept.end());
             found = true;
             GlobalUnlock(data);
         }
@@ -42,7 +50,7 @@ LRESULT CALLBACK TextBoxProc(
     case WM_PASTE: {
         // The box replaces its selection with the line, as far as its limit allows, undoably.
         std::wstring line;
-        if (ClipboardFirstLine(box, line))
+        if (ClipboardLine(box, line))
             SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
         return 0;
     }

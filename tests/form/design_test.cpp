@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace
@@ -13,7 +14,7 @@ using form::Kind;
 
 const form::Control &FrameOf(const form::Control &control)
 {
-    return Controls[static_cast<std::size_t>(control.frame)];
+    return Controls[control.frame.value()];
 }
 
 TEST(Design, NamesEveryControlOnce)
@@ -48,13 +49,13 @@ TEST(Design, PutsEveryControlInsideItsFrameAndTheFramesInsideTheWindow)
 // front end creates the controls in that order, each after its frame.
 TEST(Design, OrdersEachFramesControlsTopToBottomAfterTheFrame)
 {
-    int frame = form::OnTheWindow;
+    std::optional<std::size_t> frame = form::OnTheWindow;
     int lastTop = -1;
     for (std::size_t i = 0; i < Controls.size(); ++i) {
         const form::Control &control = Controls[i];
         SCOPED_TRACE(control.name);
         if (control.kind == Kind::Frame) {
-            frame = static_cast<int>(i);
+            frame = i;
             lastTop = -1;
             continue;
         }
@@ -64,6 +65,18 @@ TEST(Design, OrdersEachFramesControlsTopToBottomAfterTheFrame)
     }
     EXPECT_EQ(Controls.front().name, "Frame1");
     EXPECT_EQ(Controls[1].name, "Text1"); // the focus at start: the first that takes it
+}
+
+// The keyboard's groups: the options are one, started by the first, so that Tab stops once
+// among them; every other control is a group of its own.
+TEST(Design, GroupsTheOptionsForTheKeyboard)
+{
+    for (std::size_t i = 0; i < Controls.size(); ++i) {
+        SCOPED_TRACE(Controls[i].name);
+        const bool laterOption
+            = Controls[i].kind == Kind::OptionButton && i != form::row::Option1(0);
+        EXPECT_EQ(Controls[i].startsGroup, !laterOption);
+    }
 }
 
 TEST(Design, PlacesControlsOnTheClientAreaFromTheirFramesCorner)
@@ -95,9 +108,12 @@ TEST(Design, GivesEachCalendarAnOptionAndAResultBoxInTableOrder)
         EXPECT_EQ(option.kind, Kind::OptionButton);
         EXPECT_EQ(option.caption, conversion::CalendarTable[i].label);
         EXPECT_EQ(result.kind, Kind::TextBox);
-        EXPECT_EQ(result.calendar, static_cast<int>(i));
+        EXPECT_EQ(option.calendar, std::optional<form::CalendarIndex>(i));
+        EXPECT_EQ(result.calendar, std::optional<form::CalendarIndex>(i));
         EXPECT_TRUE(result.inputMethod);
     }
+    EXPECT_EQ(Controls[form::row::Option1(form::StartCalendar)].caption, "平成");
+    EXPECT_EQ(Controls[form::row::Option1(form::CurrentYearCalendar)].caption, "西暦");
     EXPECT_EQ(Controls[form::row::Text1].maxLength, 9);
     EXPECT_FALSE(Controls[form::row::Text1].inputMethod);
 }

@@ -11,4 +11,4 @@ trap 'stop_session "$(id -un)"; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 start_session "$work"
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
-timeout 240 /usr/bin/python3 -W ignore::DeprecationWarning "$here/accessibility_test.py" "$program" "$(window_title "$program")"
+timeout 240 /usr/bin/python3 -W ignore::DeprecationWarning "$here/accessibility_test.py" "$program" "$(window_title)"

@@ -1,10 +1,12 @@
 // What the window's tests share: a fresh Form1 for every test, shown and active, with the clock
-// pinned to 2026 and the clipboard cleared, and its controls found by the names of the design's
-// rows, as tools find them.
+// pinned to the scenarios' year and the clipboard cleared, and its controls found by the names of
+// the design's rows, as tools find them.
 #pragma once
 
+#include "form/clock.h"
 #include "form/design.h"
 #include "qt/form1.h"
+#include "tests/form/scenarios.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,36 +24,36 @@ protected slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        form = std::make_unique<Form1>();
-        form->setClock([] { return 2026; });
-        form->show();
+        form1 = std::make_unique<Form1>();
+        form::SetClock([] { return scenarios::PinnedYear; });
+        form1->show();
         // An X server without a window manager activates only what is asked to be.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { form1.reset(); }
 
 protected:
     template <typename Widget = QWidget> Widget *control(const QString &name) const
     {
-        auto *widget = form->findChild<Widget *>(name);
+        auto *widget = form1->findChild<Widget *>(name);
         if (!widget)
             qFatal("no control named %s", qPrintable(name));
         return widget;
     }
     template <typename Widget = QWidget> Widget *control(std::size_t row) const
     {
-        const std::string_view name = ::form::Controls[row].name;
+        const std::string_view name = form::Controls[row].name;
         return control<Widget>(QString::fromUtf8(name.data(), qsizetype(name.size())));
     }
-    QLineEdit *text1() const { return control<QLineEdit>(::form::row::Text1); }
+    QLineEdit *text1() const { return control<QLineEdit>(form::row::Text1); }
     QRadioButton *option1(int index) const
     {
-        return control<QRadioButton>(::form::row::Option1(std::size_t(index)));
+        return control<QRadioButton>(form::row::Option1(std::size_t(index)));
     }
     QLineEdit *text2(int index) const
     {
-        return control<QLineEdit>(::form::row::Text2(std::size_t(index)));
+        return control<QLineEdit>(form::row::Text2(std::size_t(index)));
     }
     QStringList results() const
     {
@@ -74,5 +76,5 @@ protected:
         QTest::keySequence(box, QKeySequence::Paste);
     }
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1> form1;
 };

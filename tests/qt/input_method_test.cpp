@@ -27,7 +27,7 @@ namespace
 // The sentences for a year typed while the calendar of the window's start is selected.
 QStringList sentencesAtStart(const QString &year)
 {
-    const auto index = conversion::DefaultIndex;
+    const auto index = form::StartCalendar;
     const auto years = conversion::ReadInput(year.toStdString(), index);
     QStringList sentences;
     for (const std::string &text : conversion::ResultTexts(

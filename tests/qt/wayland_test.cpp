@@ -27,10 +27,10 @@ void WaylandTest::maximizingLeavesTheWindowAsItIs_data()
 void WaylandTest::maximizingLeavesTheWindowAsItIs()
 {
     QFETCH(Qt::WindowState, state);
-    Form1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QWindow *window = form.windowHandle();
+    Form1 form1;
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    QWindow *window = form1.windowHandle();
     QSignalSpy states(window, &QWindow::windowStateChanged);
 
     window->setWindowStates(state);
@@ -43,7 +43,7 @@ void WaylandTest::maximizingLeavesTheWindowAsItIs()
                                  }),
         10000);
     QTRY_VERIFY_WITH_TIMEOUT(!(window->windowStates() & state), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(form.size(), QSize(534, 284), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(form1.size(), QSize(534, 284), 10000);
 }
 
 QTEST_MAIN(WaylandTest)

@@ -16,7 +16,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     >"$work/weston.log" 2>&1 &
 wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston: $(cat "$work/weston.log")"
-title=$(window_title "$program") || fail "the program gave no version"
+title=$(window_title)
 export QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
 
 for name in koyomimaru another-name; do

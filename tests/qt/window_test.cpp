@@ -1,7 +1,7 @@
 // Form1 driven through real key and mouse events on the offscreen platform.
 #include "tests/qt/form1_test_base.h"
 
-#include "form/version.h"
+#include "koyomimaru/version.h"
 #include "qt/qt_translations.h"
 
 #include <QAccessible>
@@ -47,21 +47,17 @@ private slots:
     void onlyTheResultBoxesTakeTheInputMethod();
     void showsTheToolkitsTextsInTheUsersLanguage();
 
-    void typingConvertsAtOnce();
-    void unusableInputKeepsTheLastSentences();
-    void choosingACalendarWithoutInputOnlySelectsIt();
-    void choosingACalendarReconverts();
+    void replaysTheScenarios_data();
+    void replaysTheScenarios();
     void currentYearConvertsTwiceAndEndsInWestern();
-    void currentYearInWesternConvertsOnce();
-    void copyAllBeforeAnyConversionCopiesEmptyLines();
-    void copyAllCopiesTheBoxesAsTheyStand();
-    void clickingAResultBoxSelectsItsSentence();
-    void inputTakesAtMostNineCharacters();
     void takesOnlyTheFirstLineOfAPasteOrADrop_data();
     void takesOnlyTheFirstLineOfAPasteOrADrop();
     void showsTheStartOfALongSentence();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+
+private:
+    void perform(const scenarios::Step &step);
 };
 
 namespace
@@ -77,12 +73,75 @@ const QStringList HeiseiZero = {
 
 const QStringList NoResults(5);
 
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+template <typename Texts> QStringList fromUtf8Each(const Texts &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts)
+        list << fromUtf8(text);
+    return list;
+}
+
 } // namespace
+
+// A scenario's step with the events a user gives: keys, clicks, the keyboard's paste.
+void Form1Test::perform(const scenarios::Step &step)
+{
+    using scenarios::Step;
+    const QString text = fromUtf8(step.text);
+    QLineEdit *result = text2(step.index);
+    const auto clickInto = [](QWidget *widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    switch (step.kind) {
+    case Step::Type:
+        QTest::keyClicks(text1(), text);
+        break;
+    case Step::Home:
+        QTest::keyClick(text1(), Qt::Key_Home);
+        break;
+    case Step::Backspace:
+        QTest::keyClick(text1(), Qt::Key_Backspace);
+        break;
+    case Step::Clear:
+        QTest::keySequence(text1(), QKeySequence::SelectAll);
+        QTest::keyClick(text1(), Qt::Key_Delete);
+        break;
+    case Step::Paste: {
+        const QString held = QGuiApplication::clipboard()->text();
+        QTest::keySequence(text1(), QKeySequence::SelectAll);
+        paste(text1(), text);
+        QGuiApplication::clipboard()->setText(held);
+        break;
+    }
+    case Step::ClickOption:
+        clickOption(step.index);
+        break;
+    case Step::PressCommand1:
+        clickInto(control(form::row::Command1));
+        break;
+    case Step::PressCommand2:
+        clickInto(control(form::row::Command2));
+        break;
+    case Step::ClickResult:
+        clickInto(result);
+        break;
+    case Step::EditResult:
+        // A click selects the sentence, and the text typed replaces it.
+        clickInto(result);
+        QTest::keyClicks(result, text);
+        break;
+    }
+}
 
 void Form1Test::opensEmptyWithHeiseiSelected()
 {
-    QCOMPARE(form->windowTitle(),
-        u"年号相互変換ソフト 「暦丸 v%1」"_s.arg(QLatin1StringView(::form::Version)));
+    QCOMPARE(form1->windowTitle(),
+        u"年号相互変換ソフト 「暦丸 v%1」"_s.arg(QLatin1StringView(koyomimaru::Version)));
     QCOMPARE(text1()->text(), QString());
     QCOMPARE(results(), NoResults);
     QCOMPARE(QApplication::focusWidget(), text1());
@@ -96,7 +155,7 @@ void Form1Test::opensEmptyWithHeiseiSelected()
     QCOMPARE(control<QPushButton>(u"Command1"_s)->text(), u"現在の年（西暦）"_s);
     QCOMPARE(control<QPushButton>(u"Command2"_s)->text(), u"全部コピー"_s);
     const QList<QSize> iconSizes = { QSize(32, 32), QSize(64, 64) };
-    QCOMPARE(form->windowIcon().availableSizes(), iconSizes);
+    QCOMPARE(form1->windowIcon().availableSizes(), iconSizes);
 }
 
 void Form1Test::placesEveryControl_data()
@@ -134,10 +193,10 @@ void Form1Test::placesEveryControl()
 
 void Form1Test::isAFixedSizeWindowWithoutMaximize()
 {
-    QCOMPARE(form->size(), QSize(534, 284));
-    QCOMPARE(form->minimumSize(), QSize(534, 284));
-    QCOMPARE(form->maximumSize(), QSize(534, 284));
-    const Qt::WindowFlags flags = form->windowFlags();
+    QCOMPARE(form1->size(), QSize(534, 284));
+    QCOMPARE(form1->minimumSize(), QSize(534, 284));
+    QCOMPARE(form1->maximumSize(), QSize(534, 284));
+    const Qt::WindowFlags flags = form1->windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -253,7 +312,7 @@ void Form1Test::drawsTheFrameLineInEveryPalette()
 
 void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
 {
-    const QIcon icon = form->windowIcon();
+    const QIcon icon = form1->windowIcon();
     const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
     const QImage dense = icon.pixmap(QSize(32, 32), 2.0).toImage();
     QCOMPARE(picture.size(), QSize(32, 32));
@@ -265,7 +324,7 @@ void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
 
 void Form1Test::givesTheProgramFileTheWindowIcon()
 {
-    const QImage picture = form->windowIcon()
+    const QImage picture = form1->windowIcon()
                                .pixmap(QSize(32, 32), 1.0)
                                .toImage()
                                .convertToFormat(QImage::Format_ARGB32);
@@ -432,69 +491,42 @@ void Form1Test::showsTheToolkitsTextsInTheUsersLanguage()
     QCOMPARE(texts, expected);
 }
 
-void Form1Test::typingConvertsAtOnce()
+void Form1Test::replaysTheScenarios_data()
 {
-    type(u"0"_s);
-    QCOMPARE(results(), HeiseiZero);
-    type(u"1"_s);
-    QCOMPARE(text2(4)->text(), u"平成 1年は西暦 1989年です"_s);
-    QTest::keyClick(text1(), Qt::Key_Home);
-    type(u"-"_s);
-    QCOMPARE(text1()->text(), u"-01"_s);
-    QCOMPARE(text2(0)->text(), u"平成-1年は明治 120年です"_s);
+    QTest::addColumn<std::size_t>("scenario");
+    for (std::size_t i = 0; i < scenarios::All().size(); ++i)
+        QTest::newRow(scenarios::All()[i].name.c_str()) << i;
 }
 
-void Form1Test::unusableInputKeepsTheLastSentences()
+void Form1Test::replaysTheScenarios()
 {
-    type(u"21"_s);
-    const QStringList sentences = results();
-    QCOMPARE(sentences[3], u"平成 21年は平成 21年です"_s);
+    QFETCH(std::size_t, scenario);
+    const scenarios::Scenario &expected = scenarios::All()[scenario];
+    QGuiApplication::clipboard()->setText(fromUtf8(scenarios::ClipboardBefore));
+    QSignalSpy firstBox(text2(0), &QLineEdit::textChanged);
 
-    type(u"a"_s);
-    QCOMPARE(results(), sentences);
-    // A hand edit shows whether deleting the letter converts again.
-    text2(3)->setText(u"edited"_s);
-    QTest::keyClick(text1(), Qt::Key_Backspace);
-    QCOMPARE(results(), sentences);
+    for (const scenarios::Step &step : expected.steps)
+        perform(step);
 
-    text1()->selectAll();
-    QTest::keyClick(text1(), Qt::Key_Delete);
-    QCOMPARE(text1()->text(), QString());
-    QCOMPARE(results(), sentences);
-
-    paste(text1(), u"1,868"_s);
-    QCOMPARE(results(), sentences);
-    text1()->clear();
-    paste(text1(), u"2e9"_s);
-    QCOMPARE(results(), sentences);
-}
-
-void Form1Test::choosingACalendarWithoutInputOnlySelectsIt()
-{
-    clickOption(2);
-    QVERIFY(option1(2)->isChecked());
-    QVERIFY(!option1(3)->isChecked());
-    QCOMPARE(results(), NoResults);
-    type(u"0"_s);
-    QCOMPARE(text2(2)->text(), u"昭和 0年は昭和 0年です"_s);
-    QCOMPARE(text2(4)->text(), u"昭和 0年は西暦 1925年です"_s);
-}
-
-void Form1Test::choosingACalendarReconverts()
-{
-    type(u"0"_s);
-    clickOption(0);
-    const QStringList meijiZero = {
-        u"明治 0年は明治 0年です"_s,
-        u"明治 0年は大正-44年です"_s,
-        u"明治 0年は昭和-58年です"_s,
-        u"明治 0年は平成-121年です"_s,
-        u"明治 0年は西暦 1867年です"_s,
-    };
-    QCOMPARE(results(), meijiZero);
-    // Half a year in an odd era: the entered year and its own era year agree.
-    text1()->setText(u"1.5"_s);
-    QCOMPARE(text2(0)->text(), u"明治 2年は明治 2年です"_s);
+    QCOMPARE(text1()->text(), fromUtf8(expected.input));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(option1(i)->isChecked(), i == expected.calendar);
+    QCOMPARE(results(), fromUtf8Each(expected.results));
+    QCOMPARE(QGuiApplication::clipboard()->text(), fromUtf8(expected.clipboard));
+    for (int i = 0; i < 5; ++i) {
+        if (expected.selection && expected.selection->box == i) {
+            QCOMPARE(text2(i)->selectedText(), fromUtf8(expected.selection->text));
+            QCOMPARE(text2(i)->selectionStart(), text2(i)->hasSelectedText() ? 0 : -1);
+        } else {
+            QVERIFY2(!text2(i)->hasSelectedText(), qPrintable(text2(i)->objectName()));
+        }
+    }
+    if (!expected.firstBoxWrites.empty()) {
+        QStringList writes;
+        for (const QList<QVariant> &signal : firstBox)
+            writes << signal[0].toString();
+        QCOMPARE(writes, fromUtf8Each(expected.firstBoxWrites));
+    }
 }
 
 void Form1Test::currentYearConvertsTwiceAndEndsInWestern()
@@ -515,74 +547,6 @@ void Form1Test::currentYearConvertsTwiceAndEndsInWestern()
         u"西暦 2026年は西暦 2026年です"_s,
     };
     QCOMPARE(results(), western);
-}
-
-void Form1Test::currentYearInWesternConvertsOnce()
-{
-    clickOption(4);
-    QSignalSpy firstBox(text2(0), &QLineEdit::textChanged);
-    control(u"Command1"_s)->setFocus();
-    QTest::keyClick(control(u"Command1"_s), Qt::Key_Space);
-    QCOMPARE(firstBox.size(), 1);
-    QCOMPARE(text2(0)->text(), u"西暦 2026年は明治 159年です"_s);
-}
-
-void Form1Test::copyAllBeforeAnyConversionCopiesEmptyLines()
-{
-    QGuiApplication::clipboard()->setText(u"something else"_s);
-    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"\r\n\r\n\r\n\r\n"_s);
-}
-
-void Form1Test::copyAllCopiesTheBoxesAsTheyStand()
-{
-    type(u"0"_s);
-    control(u"Command2"_s)->setFocus();
-    QTest::keyClick(control(u"Command2"_s), Qt::Key_Space);
-    QCOMPARE(QGuiApplication::clipboard()->text(), HeiseiZero.join(u"\r\n"_s));
-
-    // A hand edit is copied as typed and stays until the next accepted conversion.
-    text2(2)->selectAll();
-    QTest::keyClicks(text2(2), u" my note "_s);
-    QTest::mouseClick(control(u"Command2"_s), Qt::LeftButton);
-    QStringList edited = HeiseiZero;
-    edited[2] = u" my note "_s;
-    QCOMPARE(QGuiApplication::clipboard()->text(), edited.join(u"\r\n"_s));
-    type(u"x"_s);
-    QCOMPARE(text2(2)->text(), u" my note "_s);
-    QTest::keyClick(text1(), Qt::Key_Backspace);
-    QCOMPARE(results(), HeiseiZero);
-}
-
-void Form1Test::clickingAResultBoxSelectsItsSentence()
-{
-    const auto click = [](QLineEdit *box) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
-    };
-    click(text2(1));
-    QVERIFY(!text2(1)->hasSelectedText());
-
-    type(u"0"_s);
-    for (int i = 0; i < 5; ++i) {
-        click(text2(i));
-        QCOMPARE(text2(i)->selectedText(), HeiseiZero[i]);
-        QCOMPARE(text2(i)->selectionStart(), 0);
-        // The press of a second click clears the selection; the click selects it again.
-        click(text2(i));
-        QCOMPARE(text2(i)->selectedText(), HeiseiZero[i]);
-    }
-}
-
-void Form1Test::inputTakesAtMostNineCharacters()
-{
-    type(u"1234567890"_s);
-    QCOMPARE(text1()->text(), u"123456789"_s);
-    QCOMPARE(text2(3)->text(), u"平成 123456789年は平成 123456789年です"_s);
-
-    text1()->clear();
-    paste(text1(), u"98765432109876"_s);
-    QCOMPARE(text1()->text(), u"987654321"_s);
-    QCOMPARE(text2(4)->text(), u"平成 987654321年は西暦 987656309年です"_s);
 }
 
 void Form1Test::takesOnlyTheFirstLineOfAPasteOrADrop_data()
@@ -668,20 +632,24 @@ void Form1Test::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("inTheYearBox"); // what the key leaves after "0" there
 
-    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << u"0"_s;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << u"0"_s;
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << u"0 "_s;
 }
 
 void Form1Test::enterPressesTheFocusedButton()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, inTheYearBox);
 
     // In the year box it presses nothing.
     type(u"0"_s);
     QTest::keyClick(text1(), key, modifiers);
-    QCOMPARE(text1()->text(), u"0"_s);
+    QCOMPARE(text1()->text(), inTheYearBox);
     QCOMPARE(results(), HeiseiZero);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 

@@ -13,7 +13,7 @@
 //
 // Each command first brings the window of class Koyomimaru.Form1 to the front.
 #include "tests/win32/system_input.h"
-#include "win32/text.h"
+#include "win32/utf16.h"
 
 #include <windows.h>
 

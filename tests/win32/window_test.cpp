@@ -1,11 +1,13 @@
 // Form1 on Windows, in the test's own process: places and fonts at the window's density, the
 // keyboard through the system's own input (SendInput), the input method, the clipboard's bytes,
 // and what MSAA says; all read back through the system's APIs.
+#include "form/clock.h"
 #include "form/design.h"
-#include "form/version.h"
+#include "koyomimaru/version.h"
+#include "tests/form/scenarios.h"
 #include "tests/win32/system_input.h"
 #include "win32/form1.h"
-#include "win32/text.h"
+#include "win32/utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -59,32 +61,56 @@ std::wstring ClipboardText()
     return text;
 }
 
-// A window subclass that keeps every text set into a control, in order.
-LRESULT CALLBACK RecordTexts(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// Keeps every text set into a control (WM_SETTEXT), in order, while it lives.
+class TextRecorder
 {
-    auto *texts = reinterpret_cast<std::vector<std::wstring> *>(GetPropW(window, L"texts"));
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, L"previous"));
-    if (message == WM_SETTEXT && texts)
-        texts->emplace_back(reinterpret_cast<const wchar_t *>(lParam));
-    return CallWindowProcW(previous, window, message, wParam, lParam);
-}
+public:
+    explicit TextRecorder(HWND control)
+        : control(control)
+    {
+        SetPropW(control, L"recorder", this);
+        previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Record)));
+    }
+    TextRecorder(const TextRecorder &) = delete;
+    TextRecorder &operator=(const TextRecorder &) = delete;
+    ~TextRecorder()
+    {
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        RemovePropW(control, L"recorder");
+    }
+
+    std::vector<std::wstring> texts;
+
+private:
+    static LRESULT CALLBACK Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto *self = static_cast<TextRecorder *>(GetPropW(window, L"recorder"));
+        if (message == WM_SETTEXT)
+            self->texts.emplace_back(reinterpret_cast<const wchar_t *>(lParam));
+        return CallWindowProcW(self->previous, window, message, wParam, lParam);
+    }
+
+    HWND control;
+    WNDPROC previous = nullptr;
+};
 
 class Win32Form1 : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(form.Create(GetModuleHandleW(nullptr)));
-        form.SetClock([] { return 2026; });
-        form.Show(SW_SHOWNORMAL);
-        SetForegroundWindow(form.Window());
+        form::SetClock([] { return scenarios::PinnedYear; });
+        ASSERT_TRUE(form1.Create(GetModuleHandleW(nullptr)));
+        form1.Show(SW_SHOWNORMAL);
+        SetForegroundWindow(form1.Window());
         Pump();
         ASSERT_TRUE(OpenClipboard(nullptr));
         EmptyClipboard();
         CloseClipboard();
     }
 
-    HWND Control(std::size_t row) const { return form.Control(row); }
+    HWND Control(std::size_t row) const { return form1.Control(row); }
     HWND Text1() const { return Control(form::row::Text1); }
     HWND Option1(std::size_t i) const { return Control(form::row::Option1(i)); }
     HWND Text2(std::size_t i) const { return Control(form::row::Text2(i)); }
@@ -95,7 +121,7 @@ protected:
             texts.push_back(TextOf(Text2(i)));
         return texts;
     }
-    int Dpi() const { return static_cast<int>(GetDpiForWindow(form.Window())); }
+    int Dpi() const { return static_cast<int>(GetDpiForWindow(form1.Window())); }
 
     // Handles what is queued, as the program's message loop does, for `ms` milliseconds.
     void Pump(DWORD ms = 100)
@@ -104,7 +130,7 @@ protected:
         do {
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (!IsDialogMessageW(form.Window(), &message)) {
+                if (!IsDialogMessageW(form1.Window(), &message)) {
                     TranslateMessage(&message);
                     DispatchMessageW(&message);
                 }
@@ -126,6 +152,17 @@ protected:
             keys.push_back(static_cast<WORD>(c)); // '0'..'9' are their own virtual keys
         Press(keys);
     }
+    // Characters as the keyboard gives them, whatever its layout.
+    void TypeText(const std::wstring &text)
+    {
+        std::vector<INPUT> inputs;
+        for (wchar_t c : text) {
+            inputs.push_back(CharacterInput(c, false));
+            inputs.push_back(CharacterInput(c, true));
+        }
+        SendInputs(inputs);
+        Pump();
+    }
     void Click(HWND control)
     {
         RECT place;
@@ -134,12 +171,123 @@ protected:
         Pump(200);
     }
 
-    Form1 form;
+    Form1 form1;
 };
+
+// The scenarios every front end replays, one window each.
+class Win32Scenario : public Win32Form1, public testing::WithParamInterface<std::size_t>
+{
+protected:
+    // A scenario's step with the events a user gives: keys and clicks through the system's
+    // input, the keyboard's paste.
+    void Perform(const scenarios::Step &step)
+    {
+        using scenarios::Step;
+        const std::wstring text = Widen(step.text);
+        switch (step.kind) {
+        case Step::Type:
+            SetFocus(Text1());
+            TypeText(text);
+            break;
+        case Step::Home:
+            SetFocus(Text1());
+            Press({ VK_HOME });
+            break;
+        case Step::Backspace:
+            SetFocus(Text1());
+            Press({ VK_BACK });
+            break;
+        case Step::Clear:
+            SetFocus(Text1());
+            SendMessageW(Text1(), EM_SETSEL, 0, -1);
+            Press({ VK_DELETE });
+            break;
+        case Step::Paste: {
+            const std::wstring held = ClipboardText();
+            SetFocus(Text1());
+            SendMessageW(Text1(), EM_SETSEL, 0, -1);
+            ASSERT_TRUE(PutOnClipboard(text));
+            Press({ 'V' }, { VK_CONTROL });
+            ASSERT_TRUE(PutOnClipboard(held));
+            break;
+        }
+        case Step::ClickOption:
+            Click(Option1(step.index));
+            break;
+        case Step::PressCommand1:
+            Click(Control(form::row::Command1));
+            break;
+        case Step::PressCommand2:
+            Click(Control(form::row::Command2));
+            break;
+        case Step::ClickResult:
+            Click(Text2(step.index));
+            break;
+        case Step::EditResult:
+            // A click selects the sentence, and the text typed replaces it.
+            Click(Text2(step.index));
+            TypeText(text);
+            break;
+        }
+    }
+};
+
+TEST_P(Win32Scenario, LeavesWhatItShould)
+{
+    const scenarios::Scenario &expected = scenarios::All()[GetParam()];
+    ASSERT_TRUE(PutOnClipboard(Widen(scenarios::ClipboardBefore)));
+    std::vector<std::wstring> firstBoxWrites;
+    {
+        TextRecorder firstBox(Text2(0));
+        for (const scenarios::Step &step : expected.steps)
+            Perform(step);
+        firstBoxWrites = firstBox.texts;
+    }
+
+    EXPECT_EQ(Narrow(TextOf(Text1())), expected.input);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(SendMessageW(Option1(i), BM_GETCHECK, 0, 0),
+            i == expected.calendar ? BST_CHECKED : BST_UNCHECKED)
+            << i;
+        const std::wstring text = TextOf(Text2(i));
+        EXPECT_EQ(Narrow(text), expected.results[i]) << i;
+        DWORD start = 0, end = 0;
+        SendMessageW(
+            Text2(i), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const std::string selected = Narrow(text.substr(start, end - start));
+        if (expected.selection && expected.selection->box == i) {
+            EXPECT_EQ(start, 0u);
+            EXPECT_EQ(selected, expected.selection->text);
+        } else {
+            EXPECT_EQ(selected, "") << i;
+        }
+    }
+    EXPECT_EQ(Narrow(ClipboardText()), expected.clipboard);
+    if (!expected.firstBoxWrites.empty()) {
+        std::vector<std::string> writes;
+        for (const std::wstring &text : firstBoxWrites)
+            writes.push_back(Narrow(text));
+        EXPECT_EQ(writes, expected.firstBoxWrites);
+    }
+}
+
+// Test names of letters and digits: the scenario's number and its name's.
+std::string ScenarioName(const testing::TestParamInfo<std::size_t> &info)
+{
+    std::string name = std::to_string(info.param) + "_";
+    for (char c : scenarios::All()[info.param].name)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Win32Scenario, testing::Range<std::size_t>(0, scenarios::All().size()), ScenarioName);
 
 TEST_F(Win32Form1, OpensEmptyWithHeiseiSelectedAndTheCaretInTheYearBox)
 {
-    EXPECT_EQ(TextOf(form.Window()), L"年号相互変換ソフト 「暦丸 v" + Widen(form::Version) + L"」");
+    EXPECT_EQ(TextOf(form1.Window()),
+        L"年号相互変換ソフト 「暦丸 v" + Widen(koyomimaru::Version) + L"」");
     EXPECT_EQ(GetFocus(), Text1());
     EXPECT_EQ(TextOf(Text1()), L"");
     EXPECT_EQ(Results(), std::vector<std::wstring>(5));
@@ -152,7 +300,7 @@ TEST_F(Win32Form1, OpensEmptyWithHeiseiSelectedAndTheCaretInTheYearBox)
     EXPECT_EQ(TextOf(Control(form::row::Frame1)), L"年の指定ボックス");
     EXPECT_EQ(TextOf(Control(form::row::Command1)), L"現在の年（西暦）");
     // A fixed frame with a minimize button and a close box, and no maximize button.
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form.Window(), GWL_STYLE));
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form1.Window(), GWL_STYLE));
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0u);
     EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_SYSMENU | WS_CAPTION),
         static_cast<DWORD>(WS_MINIMIZEBOX | WS_SYSMENU | WS_CAPTION));
@@ -162,7 +310,7 @@ TEST_F(Win32Form1, PlacesEveryControlAtTheWindowsDensity)
 {
     const int dpi = Dpi();
     RECT client;
-    GetClientRect(form.Window(), &client);
+    GetClientRect(form1.Window(), &client);
     // The design's 534 x 284 pixels at 96 dpi, 801 x 426 at 144.
     const SIZE expected = dpi == 144 ? SIZE { 801, 426 } : SIZE { 534, 284 };
     ASSERT_TRUE(dpi == 96 || dpi == 144) << dpi;
@@ -175,7 +323,7 @@ TEST_F(Win32Form1, PlacesEveryControlAtTheWindowsDensity)
         const form::Rect place = form::PlaceOnClientArea(row);
         RECT actual;
         GetWindowRect(Control(i), &actual);
-        MapWindowPoints(nullptr, form.Window(), reinterpret_cast<POINT *>(&actual), 2);
+        MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&actual), 2);
         EXPECT_EQ(actual.left, form::Pixels(place.left, dpi));
         EXPECT_EQ(actual.top, form::Pixels(place.top, dpi));
         EXPECT_EQ(actual.right - actual.left, form::Pixels(place.width, dpi));
@@ -186,7 +334,7 @@ TEST_F(Win32Form1, PlacesEveryControlAtTheWindowsDensity)
 TEST_F(Win32Form1, DrawsEveryControlInTheJapaneseFaceAtItsSize)
 {
     const int dpi = Dpi();
-    HDC dc = GetDC(form.Window());
+    HDC dc = GetDC(form1.Window());
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
         SCOPED_TRACE(row.name);
@@ -210,7 +358,7 @@ TEST_F(Win32Form1, DrawsEveryControlInTheJapaneseFaceAtItsSize)
         EXPECT_TRUE(name == L"IPAPGothic" || name == L"IPA Pゴシック" || name == L"ＭＳ Ｐゴシック")
             << Narrow(name);
     }
-    ReleaseDC(form.Window(), dc);
+    ReleaseDC(form1.Window(), dc);
 }
 
 TEST_F(Win32Form1, TabsThroughTheControlsInTheDesignsOrder)
@@ -269,20 +417,16 @@ TEST_F(Win32Form1, OnlyTheResultBoxesTakeTheInputMethod)
 }
 
 // The button converts the year as a year of the calendar selected, then selects Western, which
-// converts it again: the option's check raises no notification, so the window raises the click.
+// converts it again: the behaviour runs both handlers, as checking an option from code notifies
+// nobody.
 TEST_F(Win32Form1, CurrentYearConvertsTwiceAndEndsInWestern)
 {
     std::vector<std::wstring> texts;
-    HWND first = Text2(0);
-    SetPropW(first, L"texts", &texts);
-    SetPropW(first, L"previous",
-        reinterpret_cast<HANDLE>(
-            SetWindowLongPtrW(first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordTexts))));
-    Click(Control(form::row::Command1));
-    SetWindowLongPtrW(
-        first, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropW(first, L"previous")));
-    RemovePropW(first, L"texts");
-    RemovePropW(first, L"previous");
+    {
+        TextRecorder firstBox(Text2(0));
+        Click(Control(form::row::Command1));
+        texts = firstBox.texts;
+    }
 
     EXPECT_EQ(TextOf(Text1()), L"2026");
     EXPECT_EQ(SendMessageW(Option1(4), BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -291,38 +435,6 @@ TEST_F(Win32Form1, CurrentYearConvertsTwiceAndEndsInWestern)
         (std::vector<std::wstring> {
             L"平成 2026年は明治 2147年です", L"西暦 2026年は明治 159年です" }));
     EXPECT_EQ(TextOf(Text2(4)), L"西暦 2026年は西暦 2026年です");
-}
-
-TEST_F(Win32Form1, CopyAllPutsTheFiveLinesOnTheClipboard)
-{
-    Click(Control(form::row::Command2));
-    EXPECT_EQ(ClipboardText(), L"\r\n\r\n\r\n\r\n");
-    SetFocus(Text1());
-    Type("0");
-    // A hand edit is copied as typed.
-    SetWindowTextW(Text2(2), L" my note ");
-    Click(Control(form::row::Command2));
-    std::vector<std::wstring> edited = HeiseiZero;
-    edited[2] = L" my note ";
-    EXPECT_EQ(ClipboardText(), Joined(edited));
-    // The second click of a double click copies again.
-    SetWindowTextW(Text2(2), L"second");
-    Click(Control(form::row::Command2));
-    edited[2] = L"second";
-    EXPECT_EQ(ClipboardText(), Joined(edited));
-}
-
-TEST_F(Win32Form1, ClickingAResultBoxSelectsItsSentence)
-{
-    Type("0");
-    for (std::size_t i = 0; i < 5; ++i) {
-        Click(Text2(i));
-        DWORD start = 1, end = 0;
-        SendMessageW(
-            Text2(i), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        EXPECT_EQ(start, 0u);
-        EXPECT_EQ(end, HeiseiZero[i].size());
-    }
 }
 
 TEST_F(Win32Form1, ReturnPressesTheFocusedButtonAndNothingInATextBox)

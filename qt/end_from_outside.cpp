@@ -1,4 +1,4 @@
-#include "qt/outside_end.h"
+#include "qt/end_from_outside.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
