@@ -7,21 +7,19 @@
 
 FUZZ_SECONDS ?= 60
 
-# The program alone, optimised: no test is built.
+# The program alone, optimised: no test is built. Without a display, nothing is installed or
+# built: it says so at once.
 run:
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+	    echo "Run make run in a terminal of a desktop session; or, to see the window from here, run"; \
+	    echo "scripts/screenshot linux window.png, which draws it in a virtual display into window.png."; \
+	    exit 1; \
+	fi
 	@scripts/install-deps --for run
 	cmake --preset release
 	cmake --build --preset release
-	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
-	    echo "There is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run build/release/qt/koyomimaru from a desktop session, or under a virtual one with xvfb-run."; \
-	    exit 1; \
-	fi
-	@# A desktop session has a runtime folder; elsewhere (su, a container) the program gets one.
-	@if [ -z "$${XDG_RUNTIME_DIR:-}" ]; then \
-	    XDG_RUNTIME_DIR=$$(mktemp -d) build/release/qt/koyomimaru; \
-	else \
-	    build/release/qt/koyomimaru; \
-	fi
+	build/release/qt/koyomimaru
 
 # Warnings are errors here, in build folders of the test run's own. Every test runs in the test
 # build and again under the sanitizers; the fuzz build replays the fuzzer's corpus and fuzzes

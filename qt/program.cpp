@@ -6,6 +6,8 @@
 #include "qt/qt_translations.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace
@@ -27,6 +29,14 @@ int &beforeTheDisplay(int &argc, char **argv)
     // window too. Where there is no accessibility bus, this costs nothing.
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // Outside a desktop session (su, a container) there is no runtime folder, and the toolkit
+    // would warn and make a shared one that outlives the program: a private one instead, removed
+    // when the program ends.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        static QTemporaryDir runtime;
+        if (runtime.isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     watchForNoDisplay();
     return argc;
 }

@@ -4,13 +4,15 @@
 # start_wine_session WORK: in the folder WORK, a home and runtime folder, a copy of the booted
 # prefix $KOYOMIMARU_WINE_PREFIX (from scripts/wine-prefix; booted here where unset) and an
 # X server of 2048 x 1536 at $KOYOMIMARU_WINE_DPI dots per inch (96 by default), in the locale
-# $KOYOMIMARU_WINE_LOCALE (C.UTF-8 by default); exports what Wine needs to use them.
+# $KOYOMIMARU_WINE_LOCALE (C.UTF-8 by default), a temporary folder; exports what Wine needs to
+# use them.
 start_wine_session() {
     local work=$1 file
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS LANGUAGE
     export LANG=${KOYOMIMARU_WINE_LOCALE:-C.UTF-8} LC_ALL=${KOYOMIMARU_WINE_LOCALE:-C.UTF-8}
-    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-    mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Wine keeps its server's socket in a folder of TMPDIR's: in WORK, so that it goes with it.
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
+    mkdir -p "$HOME" "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ -n "${KOYOMIMARU_WINE_PREFIX:-}" ]; then

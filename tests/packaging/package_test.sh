@@ -49,7 +49,9 @@ check_tree() {
     local manual options option
     manual=$(zcat "$root/share/man/man1/koyomimaru.1.gz")
     grep -q '^\.TH KOYOMIMARU 1' <<<"$manual" || fail "no manual page"
-    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/koyomimaru" --help | grep -oE -- '--?[a-z-]+')
+    # Only the option lines: the usage line holds the program's path, which may hold a hyphen.
+    options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/koyomimaru" --help |
+        sed -n 's/^ *\(-[^ ,]*\(, -[^ ,]*\)*\).*/\1/p' | grep -oE -- '--?[a-z-]+')
     [ -n "$options" ] || fail "--help names no option"
     for option in $options; do
         grep -qF -- "${option//-/\\-}" <<<"$manual" || fail "the manual page lacks $option"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program in a real X server (run it under xvfb-run): the window's size and hints,
-# typing, the buttons pressed from the keyboard, and the exact bytes put on the clipboard.
+# The real program in a real X server (run it under xvfb-run), started with no locale at all, as a
+# bare container starts it: the window's caption, size and hints, typing, the buttons pressed
+# from the keyboard, and the exact bytes put on the clipboard.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../../scripts/session.sh"
@@ -11,6 +12,7 @@ work=$(mktemp -d)
 trap 'kill "${KOYOMIMARU_PID:-}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
 
 KOYOMIMARU_LOG=$work/program.log
+unset LANG LC_ALL LANGUAGE
 
 # Waits until the clipboard holds exactly the bytes given, then compares them once more to
 # report the difference.
@@ -26,6 +28,11 @@ expect_clipboard() {
 
 start_koyomimaru "$program" || fail "no window"
 window=$KOYOMIMARU_WINDOW
+
+# The caption, exactly, as the UTF-8 property that window managers show (read in a UTF-8 locale
+# of the test's own).
+name=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME)
+[ "$name" == "_NET_WM_NAME(UTF8_STRING) = \"$(window_title)\"" ] || fail "caption: $name"
 
 info=$(xwininfo -id "$window")
 grep -q '^  Width: 534$' <<<"$info" || fail "client width: $info"

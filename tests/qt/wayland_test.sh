@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a Wayland compositor, weston's headless one, as the protocol log
 # (WAYLAND_DEBUG) shows it: no warnings, the app_id koyomimaru also under another file name,
-# its caption, one fixed size; and then the maximize test program given.
+# its caption, also with no locale, one fixed size; and then the maximize test program given.
 set -euo pipefail
 program=$1
 maximize_test=$2
@@ -37,6 +37,14 @@ for name in koyomimaru another-name; do
     grep -qF '.set_min_size(534, 284)' "$log" || fail "$name: $(grep set_min_size "$log")"
     grep -qF '.set_max_size(534, 284)' "$log" || fail "$name: $(grep set_max_size "$log")"
 done
+
+# Started with no locale at all, as a bare container starts it: the same caption.
+env -u LANG -u LC_ALL -u LANGUAGE "$program" >"$work/no-locale.log" 2>&1 &
+pid=$!
+wait_for grep -q 'set_title' "$work/no-locale.log" || fail "no locale: no caption set"
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+grep -qF ".set_title(\"$title\")" "$work/no-locale.log" || fail "no locale: $(grep set_title "$work/no-locale.log")"
 
 # The test draws nothing with OpenGL: without a client buffer integration the toolkit loads no
 # EGL driver, whose software renderer leaks at exit where it is loaded under the sanitizers.
