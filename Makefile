@@ -1,9 +1,9 @@
 # The two commands: `make run` and `make test`. Both install what is missing first: `make run`
 # only what building and running the program needs, `make test` also the test tools.
 # Also: `make package` (a .deb in build/package), `make windows` (the Windows program, its
-# installer and zip in build/windows/dist), `make fuzz` (FUZZ_SECONDS=60 by default) and
-# `make bench`.
-.PHONY: run test package windows fuzz bench
+# installer and zip in build/windows/dist), `make web` (the browser's program in
+# build/web/dist), `make fuzz` (FUZZ_SECONDS=60 by default) and `make bench`.
+.PHONY: run test package windows web fuzz bench
 
 FUZZ_SECONDS ?= 60
 
@@ -23,7 +23,9 @@ run:
 
 # Warnings are errors here, in build folders of the test run's own. Every test runs in the test
 # build and again under the sanitizers; the fuzz build replays the fuzzer's corpus and fuzzes
-# for a short while; the Windows program and its tests are cross-built and run under Wine.
+# for a short while; the Windows program and its tests are cross-built and run under Wine; the
+# browser's program is compiled to WebAssembly, its core's tests run under node and its page in
+# Chromium and Firefox.
 test:
 	@scripts/install-deps --for test
 	cmake --preset test
@@ -38,6 +40,15 @@ test:
 	cmake --preset windows-test
 	cmake --build --preset windows-test
 	ctest --preset windows-test
+	cmake --preset web-test
+	cmake --build --preset web-test
+	ctest --preset web-test
+
+# The browser's program: build/web/dist, to serve from any static HTTPS host.
+web:
+	@scripts/install-deps --for web
+	cmake --preset web
+	cmake --build --preset web
 
 # The Windows program, cross-built: koyomimaru.exe, the MSI and the zip in build/windows/dist.
 windows:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace conversion
@@ -57,6 +58,20 @@ std::size_t NumberLength(std::string_view text)
     return i;
 }
 
+#ifdef __EMSCRIPTEN__
+
+// The value of an unsigned number of the form NumberLength accepts. Emscripten's C++ library
+// has no floating std::from_chars; its C library knows one locale only, so strtod reads the
+// '.' whatever the page's language. It rounds correctly, and gives infinity for what is too
+// large and a subnormal or zero for what is too small, as the other branch does.
+double UnsignedValue(std::string_view number)
+{
+    const std::string terminated(number);
+    return std::strtod(terminated.c_str(), nullptr);
+}
+
+#else
+
 // Whether an unsigned number that does not fit a double is too large rather than too small:
 // the place of its first non-zero digit relative to the point, plus its exponent, is positive.
 // Such a number always has a non-zero digit, and its order of magnitude is in the hundreds, so
@@ -82,6 +97,19 @@ bool IsTooLarge(std::string_view number)
     return point - firstDigit + exponent > 0;
 }
 
+// The value of an unsigned number of the form NumberLength accepts, read as the C locale reads
+// it whatever the user's locale.
+double UnsignedValue(std::string_view number)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = IsTooLarge(number) ? HUGE_VAL : 0.0;
+    return value;
+}
+
+#endif
+
 } // namespace
 
 double LeadingValue(std::string_view text)
@@ -98,10 +126,7 @@ double LeadingValue(std::string_view text)
     if (IsSign(number.front()))
         number.remove_prefix(1);
 
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = IsTooLarge(number) ? HUGE_VAL : 0.0;
+    const double value = UnsignedValue(number);
     return negative ? -value : value;
 }
 

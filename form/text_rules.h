@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace form
@@ -14,5 +15,11 @@ namespace form
 // "2019\r\n2020" keeps "2019"; "\n2019" keeps nothing.
 [[nodiscard]] std::u16string_view PastedLine(
     std::u16string_view pasted, std::size_t room = std::u16string_view::npos);
+
+// UTF-8 text with the full-width forms of ASCII (U+FF01 to U+FF5E) and the ideographic space
+// (U+3000) as the ASCII characters they stand for: what the keys give where the year box takes
+// no input method, for a box that cannot switch one off. "２０２６" gives "2026"; other
+// characters stay as they are.
+[[nodiscard]] std::string HalfWidth(std::string_view utf8);
 
 } // namespace form

@@ -1,7 +1,11 @@
 // Writes the window icon as a PNG of SIZE x SIZE pixels for the desktop's icon theme, its
 // pixels repeated, never blended; compressed with zlib, which every Linux system has.
 //
-//     make_png FILE.png SIZE
+//     make_png FILE.png SIZE [maskable]
+//
+// A maskable icon (for a web app's home-screen icon, which the system cuts to its own shape)
+// has the picture on an opaque white square, small enough to stay whole inside the circle of
+// 80 % of the size that every cut keeps.
 #include "resources/picture.h"
 
 #include <zlib.h>
@@ -69,14 +73,33 @@ bool Png(const Picture &picture, std::string &png)
 
 } // namespace
 
+// The picture, the largest whole multiple of its size whose diagonal fits the safe circle, in
+// the middle of an opaque white square of `size` pixels.
+Picture Maskable(const Picture &picture, int size)
+{
+    int scaled = picture.width;
+    while ((scaled + picture.width) * 1.4143 <= size * 0.8)
+        scaled += picture.width;
+    const Picture inner = Scaled(picture, scaled);
+    Picture square { size, size, std::vector<std::uint32_t>(std::size_t(size) * size, 0xFFFFFFFF) };
+    const int offset = (size - scaled) / 2;
+    for (int y = 0; y < scaled; ++y)
+        for (int x = 0; x < scaled; ++x)
+            if (const std::uint32_t argb = inner.at(x, y); argb >> 24)
+                square.argb[std::size_t(y + offset) * size + std::size_t(x + offset)] = argb;
+    return square;
+}
+
 int main(int argc, char *argv[])
 {
-    if (argc != 3)
+    const bool maskable = argc == 4 && std::string(argv[3]) == "maskable";
+    if (argc != 3 && !maskable)
         return 2;
     const int size = std::atoi(argv[2]);
     const Picture picture = ReadXpm(koyomimaru_xpm);
     std::string png;
-    if (picture.argb.empty() || size < 1 || size > 1024 || !Png(Scaled(picture, size), png))
+    if (picture.argb.empty() || size < 1 || size > 1024
+        || !Png(maskable ? Maskable(picture, size) : Scaled(picture, size), png))
         return 1;
     std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
     file.write(png.data(), static_cast<std::streamsize>(png.size()));

@@ -43,4 +43,28 @@ TEST(PastedLine, KeepsTheFirstLineWithinTheRoom)
     }
 }
 
+TEST(HalfWidth, GivesTheAsciiOfFullWidthForms)
+{
+    const struct {
+        const char *name;
+        std::string text, plain;
+    } cases[] = {
+        // What an input method left on types for a year
+        { "２０２６ -> 2026", "２０２６", "2026" },
+        { "－１．５ｅ３ -> -1.5e3", "－１．５ｅ３", "-1.5e3" },
+        { "＋２１ -> +21", "＋２１", "+21" },
+        { "ideographic space -> blank", "　７　", " 7 " },
+        // The ends of the range, and what lies just outside it
+        { "！ and ～ -> ! and ~", "！～", "!~" },
+        { "＠ and ｀ (the block's seam)", "＠｀", "@`" },
+        { "halfwidth katakana stay", "ｱ", "ｱ" },
+        { "kanji and ASCII stay", "平成21年", "平成21年" },
+        { "a cut sequence stays", "ï¼", "ï¼" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(form::HalfWidth(c.text), c.plain);
+    }
+}
+
 } // namespace
