@@ -64,10 +64,13 @@ package:
 bench:
 	@scripts/install-deps --for run libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth valgrind locales
 	@scripts/install-deps --for windows wine wine64 fonts-wine
+	@scripts/install-deps --for web chromium
 	cmake --preset bench
 	cmake --build --preset bench
 	cmake --preset windows-bench
 	cmake --build --preset windows-bench
+	cmake --preset web
+	cmake --build --preset web
 	bench/run
 
 fuzz:

@@ -1,11 +1,13 @@
 // Writes the page of the browser's program: index.html with the window already drawn, every
-// control of the design's rows at its place, and koyomimaru.css, its look. The WebAssembly
-// module only wires what is there.
+// control of the design's rows at its place, in its look, in one file, so that the first paint
+// waits for nothing else. The WebAssembly module only wires what is there.
 //
 //     make_page FOLDER
 #include "form/design.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -195,18 +197,89 @@ std::string Control(const form::Control &row)
     return "";
 }
 
+// The SHA-256 digest of the text (FIPS 180-4), in Base64: how a Content-Security-Policy allows
+// the one style sheet the page holds, and no other.
+std::string Sha256Base64(std::string_view text)
+{
+    constexpr std::array<std::uint32_t, 64> k = { 0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5,
+        0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be,
+        0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786,
+        0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152,
+        0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+        0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e,
+        0x92722c85, 0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624,
+        0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3,
+        0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208,
+        0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2 };
+    std::array<std::uint32_t, 8> h = { 0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f,
+        0x9b05688c, 0x1f83d9ab, 0x5be0cd19 };
+    const auto rotr = [](std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); };
+
+    std::string message(text);
+    const std::uint64_t bits = static_cast<std::uint64_t>(message.size()) * 8;
+    message += static_cast<char>(0x80);
+    while (message.size() % 64 != 56)
+        message += '\0';
+    for (int shift = 56; shift >= 0; shift -= 8)
+        message += static_cast<char>((bits >> shift) & 0xFF);
+
+    for (std::size_t block = 0; block < message.size(); block += 64) {
+        std::array<std::uint32_t, 64> w {};
+        for (std::size_t i = 0; i < 16; ++i)
+            for (std::size_t j = 0; j < 4; ++j)
+                w[i] = (w[i] << 8) | static_cast<unsigned char>(message[block + i * 4 + j]);
+        for (std::size_t i = 16; i < 64; ++i) {
+            const std::uint32_t s0 = rotr(w[i - 15], 7) ^ rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            const std::uint32_t s1 = rotr(w[i - 2], 17) ^ rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+        }
+        std::array<std::uint32_t, 8> v = h;
+        for (std::size_t i = 0; i < 64; ++i) {
+            const std::uint32_t s1 = rotr(v[4], 6) ^ rotr(v[4], 11) ^ rotr(v[4], 25);
+            const std::uint32_t choice = (v[4] & v[5]) ^ (~v[4] & v[6]);
+            const std::uint32_t t1 = v[7] + s1 + choice + k[i] + w[i];
+            const std::uint32_t s0 = rotr(v[0], 2) ^ rotr(v[0], 13) ^ rotr(v[0], 22);
+            const std::uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
+            v = { t1 + s0 + majority, v[0], v[1], v[2], v[3] + t1, v[4], v[5], v[6] };
+        }
+        for (std::size_t i = 0; i < 8; ++i)
+            h[i] += v[i];
+    }
+
+    std::string digest;
+    for (std::uint32_t word : h)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            digest += static_cast<char>((word >> shift) & 0xFF);
+    constexpr std::string_view alphabet
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string base64;
+    for (std::size_t i = 0; i < digest.size(); i += 3) {
+        std::uint32_t group = static_cast<unsigned char>(digest[i]) << 16;
+        if (i + 1 < digest.size())
+            group |= static_cast<unsigned char>(digest[i + 1]) << 8;
+        if (i + 2 < digest.size())
+            group |= static_cast<unsigned char>(digest[i + 2]);
+        for (std::size_t j = 0; j < 4; ++j)
+            base64 += i + j <= digest.size() ? alphabet[(group >> (18 - 6 * j)) & 63] : '=';
+    }
+    return base64;
+}
+
 std::string Html()
 {
+    const std::string css = Css();
     std::ostringstream html;
+    // Only the page's own files, its one style sheet, and the compiling of its WebAssembly.
     html << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
-            "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-            "object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
+            "script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-"
+         << Sha256Base64(css)
+         << "'; img-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
          << "<title>" << Escaped(form::WindowTitle()) << "</title>\n"
          << "<meta name=\"description\" content=\"明治・大正・昭和・平成の年号と西暦の年を"
             "相互に変換します。\">\n"
-         << "<link rel=\"stylesheet\" href=\"koyomimaru.css\">\n"
+         << "<style>" << css << "</style>\n"
          << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          << "<link rel=\"icon\" href=\"icon-192.png\">\n"
          << "<script src=\"koyomimaru.js\" defer></script>\n"
@@ -247,7 +320,7 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
     }
     const std::string folder = argv[1];
-    if (!Write(folder + "/index.html", Html()) || !Write(folder + "/koyomimaru.css", Css())) {
+    if (!Write(folder + "/index.html", Html())) {
         std::cerr << "make_page: cannot write into " << folder << "\n";
         return EXIT_FAILURE;
     }

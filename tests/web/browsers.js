@@ -23,9 +23,11 @@ async function launch(options) {
   };
 }
 
-// Debian's Chromium, without the background connections this closed network refuses.
-exports.chromium = () => launch({
+// Debian's Chromium, without the background connections this closed network refuses; with the
+// variables given added to its environment.
+exports.chromium = (environment = {}) => launch({
   executablePath: process.env.KOYOMIMARU_CHROMIUM || '/usr/bin/chromium',
+  env: { ...process.env, ...environment },
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-sync',
     '--disable-background-networking', '--disable-component-update', '--lang=ja'],
 });

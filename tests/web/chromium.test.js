@@ -42,6 +42,40 @@ const boxOf = (page, name) => page.evaluate((id) => {
 
 const HEISEI_ZERO = tables.scenarios.find((s) => s.name === '0 -> Heisei 0').results;
 
+describe('the faces', TIMEOUT, () => {
+  // Chromium seeing only one of the Japanese faces installed here, through a font configuration
+  // of the test's own.
+  for (const [set, face] of [['ipa', 'IPAPGothic'], ['noto', 'Noto Sans CJK JP']]) {
+    it(`every caption fits its control in ${face} alone`, async () => {
+      const alone = await chromium({ FONTCONFIG_FILE: `${process.env.KOYOMIMARU_FONTS}/${set}.conf` });
+      try {
+        const page = await open(alone.browser, server.url, { blockWasm: true });
+        const session = await page.createCDPSession();
+        await session.send('DOM.enable');
+        await session.send('CSS.enable');
+        const { root } = await session.send('DOM.getDocument');
+        const { nodeId } = await session.send('DOM.querySelector', { nodeId: root.nodeId, selector: control('Command1') });
+        const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
+        assert.deepEqual(fonts.map((font) => font.familyName), [face]);
+        const overflowing = await page.evaluate(() => {
+          const wider = [];
+          for (const element of document.querySelectorAll('button, label')) {
+            if (element.scrollWidth > element.clientWidth) wider.push(element.id || element.textContent);
+          }
+          for (const legend of document.querySelectorAll('legend')) {
+            if (legend.getBoundingClientRect().right > legend.parentElement.getBoundingClientRect().right) wider.push(legend.textContent);
+          }
+          return wider;
+        });
+        assert.deepEqual(overflowing, []);
+        await page.close();
+      } finally {
+        await alone.close();
+      }
+    });
+  }
+});
+
 describe('the window before the code arrives', TIMEOUT, () => {
   it('is drawn whole, every control at its place, 平成 selected, with the WebAssembly blocked', async () => {
     const page = await open(browser.browser, server.url, { blockWasm: true, viewport: { width: 800, height: 600 } });
@@ -250,11 +284,17 @@ describe('offline and installed', TIMEOUT, () => {
     await prepare(page);
     const elsewhere = [];
     page.on('request', (request) => !request.url().startsWith(server.url) && !request.url().startsWith('data:') && elsewhere.push(request.url()));
+    // A cache an older build left, made from a document of the page's origin that runs no code.
+    await page.goto(`${server.url}LICENSE.txt`, { waitUntil: 'load' });
+    await page.evaluate(() => caches.open('koyomimaru-0000000000000000').then((cache) => cache.put('/old', new Response('old'))));
     await page.goto(server.url, { waitUntil: 'load' });
     await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null);
+    await page.waitForFunction(async () => (await caches.keys()).length === 1);
     const caches = await page.evaluate(() => caches.keys());
-    assert.equal(caches.length, 1);
     assert.match(caches[0], /^koyomimaru-[0-9a-f]{16}$/);
+    // Nothing stored but the service worker's cache.
+    assert.deepEqual(await page.evaluate(async () => [localStorage.length, sessionStorage.length,
+      document.cookie, (await indexedDB.databases()).length]), [0, 0, '', 0]);
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await ready(page);
