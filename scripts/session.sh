@@ -37,10 +37,17 @@ start_session() {
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
 
-    Xvfb -displayfd 4 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 4>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    wait_for grep -q . "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
-    DISPLAY=:$(cat "$work/display")
+    start_x_server "$work"
+}
+
+# start_x_server WORK: an X server of 1024 x 768 at 96 dpi, with its log in the folder WORK,
+# ended with the script's other jobs; exports DISPLAY. The server takes a free display number
+# itself, which no other server starting at the same moment can take too.
+start_x_server() {
+    Xvfb -displayfd 4 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 4>"$1/display" \
+        >"$1/xvfb.log" 2>&1 &
+    wait_for grep -q . "$1/display" || fail "no X server: $(cat "$1/xvfb.log")"
+    DISPLAY=:$(cat "$1/display")
     export DISPLAY
 }
 

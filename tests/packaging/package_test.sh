@@ -74,5 +74,5 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" == "qt6-wayland, qt6-translations-l10n" ] ||
     fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$here/../qt/end_to_end.sh" "$work/unpacked/usr/bin/koyomimaru"
+"$here/../qt/end_to_end.sh" "$work/unpacked/usr/bin/koyomimaru"
 echo "package: the install tree and the unpacked package hold the program, its entry and icons"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The program's command line (run it under xvfb-run): --help and --version without a display,
+# The program's command line, in an X server of its own: --help and --version without a display,
 # an unknown option or argument, the toolkit's own options, and no display at all.
 set -euo pipefail
 program=$1
@@ -9,7 +9,8 @@ source "$here/../../scripts/session.sh"
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_x_server "$XDG_RUNTIME_DIR"
 
 # run [VARIABLE=VALUE...] [-- ARGUMENT...]: the program's status, standard output and error,
 # with 10 seconds at most, with the environment's variables set as given (empty: unset).

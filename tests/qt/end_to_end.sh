@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program in a real X server (run it under xvfb-run), started with no locale at all, as a
-# bare container starts it: the window's caption, size and hints, typing, the buttons pressed
+# The real program in an X server of its own, started with no locale at all, as a bare container
+# starts it: the window's caption, size and hints, typing, the buttons pressed
 # from the keyboard, and the exact bytes put on the clipboard.
 set -euo pipefail
 program=$1
@@ -9,7 +9,8 @@ source "$(dirname "$0")/../../scripts/session.sh"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 work=$(mktemp -d)
-trap 'kill "${KOYOMIMARU_PID:-}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
+trap 'kill "${KOYOMIMARU_PID:-}" $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
+start_x_server "$work"
 
 KOYOMIMARU_LOG=$work/program.log
 unset LANG LC_ALL LANGUAGE
