@@ -35,12 +35,23 @@ std::wstring ChooseFace()
         }
     }
     ReleaseDC(nullptr, screen);
-    return chosen.empty() ? Widen(form::Faces.front()) : chosen;
+    return chosen;
 }
 
 HFONT MakeFont(const std::wstring &face, double points, int dpi)
 {
     LOGFONTW font {};
+    if (face.empty()) {
+        NONCLIENTMETRICSW metrics {};
+        metrics.cbSize = sizeof metrics;
+        if (SystemParametersInfoForDpi(
+                SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
+            font = metrics.lfMessageFont;
+        font.lfHeight = -form::PointsToPixels(points, dpi);
+        font.lfWeight = FW_NORMAL;
+        font.lfItalic = font.lfUnderline = font.lfStrikeOut = FALSE;
+        return CreateFontIndirectW(&font);
+    }
     font.lfHeight = -form::PointsToPixels(points, dpi); // the character height, not the cell's
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = SHIFTJIS_CHARSET;

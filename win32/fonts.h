@@ -6,9 +6,12 @@
 
 #include <string>
 
-// The first of form::Faces that the system lists under that name; the first of the list where
-// it lists none of them.
+// The first of form::Faces that the system lists under that name; empty where it lists none of
+// them.
 [[nodiscard]] std::wstring ChooseFace();
 
-// A regular Japanese font of the face at `points` for `dpi` dots per inch; the caller owns it.
+// A regular font at `points` for `dpi` dots per inch; the caller owns it. Of the face, in its
+// Japanese character set; without a face, of the system's message font, which draws the
+// system's own language whatever is installed (naming a face that is missing would let the
+// font mapper pick any, even one that draws nothing in a text box).
 [[nodiscard]] HFONT MakeFont(const std::wstring &face, double points, int dpi);

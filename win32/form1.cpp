@@ -159,9 +159,25 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         OnPaint();
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        // The window's exact size at the new density, which the suggested rectangle then has.
+        *reinterpret_cast<SIZE *>(lParam) = WindowSize(static_cast<int>(wParam));
+        return TRUE;
     case WM_DPICHANGED:
         OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
+    case WM_SYSCOLORCHANGE:
+        // The common controls take the new colours only where their parent passes this on.
+        for (HWND control : controls)
+            SendMessageW(control, WM_SYSCOLORCHANGE, wParam, lParam);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return 0;
+    case WM_THEMECHANGED:
+    case WM_SETTINGCHANGE:
+        // A new theme, high contrast on or off, another message font: drawn again, the fonts
+        // made again where they are the message font's.
+        LayOut(dpi);
+        break;
     case WM_ACTIVATE:
         // The focus leaves with the window and comes back to the control that had it.
         if (LOWORD(wParam) == WA_INACTIVE) {
@@ -201,6 +217,9 @@ void Form1::OnCreate()
     }
     face = ChooseFace();
     LayOut(static_cast<int>(GetDpiForWindow(window)));
+    const SIZE size = WindowSize(dpi);
+    SetWindowPos(
+        window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetAccessibleNames();
     behaviour.Form_Load();
 }
@@ -253,22 +272,29 @@ void Form1::OnPaint()
     EndPaint(window, &paint);
 }
 
+// The window moved to a screen of another density: its controls and fonts at that density, then
+// the rectangle the system suggests, as it is, which WM_GETDPISCALEDSIZE made exactly the
+// window's size there.
 void Form1::OnDpiChanged(int newDpi, const RECT &suggested)
 {
+    LayOut(newDpi);
     SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    LayOut(newDpi);
 }
 
-// The window's size, every control's place and every font, for `newDpi` dots per inch.
+// The window's outer size whose client area is the design's at `atDpi` dots per inch.
+SIZE Form1::WindowSize(int atDpi) const
+{
+    RECT frame { 0, 0, form::Pixels(form::ClientWidth, atDpi),
+        form::Pixels(form::ClientHeight, atDpi) };
+    AdjustWindowRectExForDpi(&frame, WindowStyle, FALSE, 0, static_cast<UINT>(atDpi));
+    return { frame.right - frame.left, frame.bottom - frame.top };
+}
+
+// Every control's place and every font, for `newDpi` dots per inch.
 void Form1::LayOut(int newDpi)
 {
     dpi = newDpi;
-    RECT frame { 0, 0, form::Pixels(form::ClientWidth, dpi),
-        form::Pixels(form::ClientHeight, dpi) };
-    AdjustWindowRectExForDpi(&frame, WindowStyle, FALSE, 0, static_cast<UINT>(dpi));
-    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     std::vector<double> sizes;
     std::vector<HFONT> made;

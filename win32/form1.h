@@ -35,6 +35,7 @@ public:
 
     // Makes the window and its controls, hidden; false where the system refuses.
     bool Create(HINSTANCE instance);
+
     // Shows the window with the caret in Text1.
     void Show(int showCommand);
     [[nodiscard]] HWND Window() const { return window; }
@@ -50,6 +51,7 @@ private:
     void OnDpiChanged(int dpi, const RECT &suggested);
     void OnButtonFocus(HWND button, bool focused);
     void LayOut(int dpi);
+    [[nodiscard]] SIZE WindowSize(int atDpi) const;
     void SetAccessibleNames();
 
     std::string text1() const override;

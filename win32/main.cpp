@@ -6,14 +6,14 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // for the accessible names
-    Form1 form;
-    if (!form.Create(instance))
+    Form1 window;
+    if (!window.Create(instance))
         return 1;
-    form.Show(showCommand);
+    window.Show(showCommand);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // The dialog manager's keys: Tab, the arrows within the options, Return on a button.
-        if (!IsDialogMessageW(form.Window(), &message)) {
+        if (!IsDialogMessageW(window.Window(), &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -20,3 +20,17 @@ timeout 60 msibuild "$msi" -i "$work/_ForceCodepage.idt"
 timeout 60 msibuild "$msi" -q "UPDATE \`Property\` SET \`Value\` = '$name' WHERE \`Property\` = 'ProductName'"
 # A shortcut's name is a short (8.3) and a long file name.
 timeout 60 msibuild "$msi" -q "UPDATE \`Shortcut\` SET \`Name\` = 'Koyomi|$name' WHERE \`Shortcut\` = 'StartMenu'"
+# A rebuild of the same version replaces the installed one instead of installing beside it: the
+# upgrade that finds older versions also finds this one (msidbUpgradeAttributesVersionMaxInclusive,
+# 0x200, beside msidbUpgradeAttributesMigrateFeatures, 1), which wixl does not set.
+# Attributes are part of the row's key, so the row is made anew.
+property() { msiinfo export "$msi" Property | tr -d '\r' | sed -n "s/^$1\t//p"; }
+upgrade_code=$(property UpgradeCode) version=$(property ProductVersion)
+timeout 60 msibuild "$msi" -q "DELETE FROM \`Upgrade\` WHERE \`ActionProperty\` = 'WIX_UPGRADE_DETECTED'"
+timeout 60 msibuild "$msi" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$version', 513, 'WIX_UPGRADE_DETECTED')"
+# The summary's language is the product's, Japanese (1041), not wixl's English; the package
+# code stays wixl's.
+summary=$(msiinfo suminfo "$msi")
+field() { sed -n "s/^$1: //p" <<<"$summary"; }
+timeout 60 msibuild "$msi" -s "$(field Subject)" "$(field Author)" "x64;1041" \
+    "$(field 'Revision number (UUID)')"

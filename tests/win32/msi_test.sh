@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # msi_test.sh MSI VERSION: the installer under Wine's msiexec, silently, as an administrator deploys it: the program and
 # licence in Program Files\Koyomimaru, the Start-menu shortcut 暦丸, the Apps entry (name,
-# publisher, version, icon), the installed program opens its window; a newer version replaces
-# it; then uninstalled, nothing of it is left.
+# publisher, version, icon, no change offered), the installed program opens its window; a rebuild
+# of the same version and then a newer version replace it; then uninstalled, nothing is left.
 set -euo pipefail
 msi=$1
 version=$2
@@ -48,12 +48,36 @@ wine "C:\\Program Files\\Koyomimaru\\koyomimaru.exe" >/dev/null 2>&1 &
 wait_for xdotool search --name '暦丸' || fail "the installed program opened no window"
 timeout 20 wineserver -k 2>/dev/null || true
 
+guid() { tr '[:lower:]' '[:upper:]' </proc/sys/kernel/random/uuid; }
+summary_field() { msiinfo suminfo "$msi" | sed -n "s/^$1: //p"; }
+
+# The installer's details: the summary's language is Japanese; Apps offers no change.
+[ "$(summary_field Template)" == 'x64;1041' ] || fail "summary: $(summary_field Template)"
+grep -qx '"NoModify"=dword:00000001' <<<"$entries" || fail "Apps offers a change: $entries"
+
+# A rebuild of the same version replaces it, not installs a second copy: the same installer with
+# new product and package codes, as every build makes them.
+rebuild=$drive/rebuild.msi
+cp "$msi" "$rebuild"
+msibuild "$rebuild" -q "UPDATE \`Property\` SET \`Value\` = '{$(guid)}' WHERE \`Property\` = 'ProductCode'"
+msibuild "$rebuild" -s "$(summary_field Subject)" "$(summary_field Author)" "x64;1041" "{$(guid)}"
+timeout 120 wine msiexec /i 'C:\rebuild.msi' /qn /l*v 'C:\rebuild.log' ||
+    fail "msiexec /i of the rebuild failed"
+entries=$(apps_entries)
+[ "$(grep -c '"DisplayName"="暦丸"' <<<"$entries")" -eq 1 ] || fail "not one Apps entry after a rebuild: $entries"
+# What the installer's log says of the installed copy it found and removed.
+tr -d '\r\000' <"$drive/rebuild.log" |
+    grep -a -i 'related\|RemoveExistingProducts' | head -8 || true
+[ -f "$folder/koyomimaru.exe" ] || fail "the rebuild installed no program"
+wine "C:\\Program Files\\Koyomimaru\\koyomimaru.exe" >/dev/null 2>&1 &
+wait_for xdotool search --name '暦丸' || fail "the rebuild's program opened no window"
+timeout 20 wineserver -k 2>/dev/null || true
+
 # A newer version replaces it: the same installer with the next version and new product and
 # package codes, as the next release's build makes them.
 newer=$drive/newer.msi
 next=${version%.*}.$((${version##*.} + 1)).0
 cp "$msi" "$newer"
-guid() { tr '[:lower:]' '[:upper:]' </proc/sys/kernel/random/uuid; }
 msibuild "$newer" -q "UPDATE \`Property\` SET \`Value\` = '$next' WHERE \`Property\` = 'ProductVersion'"
 msibuild "$newer" -q "UPDATE \`Property\` SET \`Value\` = '{$(guid)}' WHERE \`Property\` = 'ProductCode'"
 # Its upgrade table finds the versions below it, as that build's would.
@@ -61,7 +85,7 @@ upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^UpgradeC
 msibuild "$newer" -q "DELETE FROM \`Upgrade\`"
 msibuild "$newer" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMax\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$next', 1, 'WIX_UPGRADE_DETECTED')"
 msibuild "$newer" -q "INSERT INTO \`Upgrade\` (\`UpgradeCode\`, \`VersionMin\`, \`Attributes\`, \`ActionProperty\`) VALUES ('$upgrade_code', '$next', 2, 'WIX_DOWNGRADE_DETECTED')"
-msibuild "$newer" -s "Koyomimaru $next" "Koyomimaru developers" "x64;1033" "{$(guid)}"
+msibuild "$newer" -s "Koyomimaru $next" "Koyomimaru developers" "x64;1041" "{$(guid)}"
 timeout 120 wine msiexec /i 'C:\newer.msi' /qn || fail "msiexec /i of the newer version failed"
 entries=$(apps_entries)
 [ "$(grep -c '"DisplayName"="暦丸"' <<<"$entries")" -eq 1 ] || fail "not one Apps entry: $entries"

@@ -6,6 +6,7 @@
 #include "koyomimaru/version.h"
 #include "tests/form/scenarios.h"
 #include "tests/win32/system_input.h"
+#include "win32/fonts.h"
 #include "win32/form1.h"
 #include "win32/utf16.h"
 
@@ -404,6 +405,99 @@ TEST_F(Win32Form1, TypingConvertsAndUnusableInputKeepsTheSentences)
     const auto start = SendMessageW(Text2(3), EM_POSFROMCHAR, 0, 0);
     EXPECT_GE(static_cast<short>(LOWORD(start)), 0);
     EXPECT_LT(static_cast<short>(LOWORD(start)), box.right / 10);
+}
+
+// Wine has one density for all screens and never sends these: the messages as Windows sends
+// them when the window moves to a screen of twice the density.
+TEST_F(Win32Form1, AnswersADensityChangeAsDocumented)
+{
+    constexpr int NewDpi = 192;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(form1.Window(), GWL_STYLE));
+    RECT expected { 0, 0, form::Pixels(form::ClientWidth, NewDpi),
+        form::Pixels(form::ClientHeight, NewDpi) };
+    AdjustWindowRectExForDpi(&expected, style, FALSE, 0, NewDpi);
+    SIZE size {};
+    ASSERT_TRUE(
+        SendMessageW(form1.Window(), WM_GETDPISCALEDSIZE, NewDpi, reinterpret_cast<LPARAM>(&size)));
+    EXPECT_EQ(size.cx, expected.right - expected.left);
+    EXPECT_EQ(size.cy, expected.bottom - expected.top);
+
+    // The suggested rectangle is taken as it is, and every control and font is at the density.
+    const RECT suggested { 40, 30, 40 + size.cx, 30 + size.cy };
+    SendMessageW(form1.Window(), WM_DPICHANGED, MAKEWPARAM(NewDpi, NewDpi),
+        reinterpret_cast<LPARAM>(&suggested));
+    RECT window;
+    GetWindowRect(form1.Window(), &window);
+    EXPECT_TRUE(EqualRect(&window, &suggested));
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        SCOPED_TRACE(row.name);
+        const form::Rect place = form::PlaceOnClientArea(row);
+        RECT actual;
+        GetWindowRect(Control(i), &actual);
+        MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&actual), 2);
+        EXPECT_EQ(actual.left, form::Pixels(place.left, NewDpi));
+        EXPECT_EQ(actual.top, form::Pixels(place.top, NewDpi));
+        EXPECT_EQ(actual.right - actual.left, form::Pixels(place.width, NewDpi));
+        LOGFONTW font {};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(i), WM_GETFONT, 0, 0)), sizeof font,
+            &font);
+        EXPECT_EQ(font.lfHeight, -form::PointsToPixels(row.points, NewDpi));
+    }
+}
+
+// The system's colours changed, as high contrast changes them: the window, its frames, boxes and
+// arrow take them (classic rendering, as under Wine).
+TEST_F(Win32Form1, FollowsTheSystemsColours)
+{
+    Type("0");
+    const int elements[] = { COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW, COLOR_WINDOWTEXT };
+    COLORREF before[4];
+    for (int i = 0; i < 4; ++i)
+        before[i] = GetSysColor(elements[i]);
+    const COLORREF contrast[] = { RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 0, 0), RGB(255, 255, 0) };
+    ASSERT_TRUE(SetSysColors(4, elements, contrast));
+    Pump(300);
+    const int dpi = Dpi();
+    HDC dc = GetDC(form1.Window());
+    // A blank spot of the window, the arrow's shaft, and the inside of a result box.
+    const COLORREF blank = GetPixel(dc, form::Pixels(7900, dpi), form::Pixels(4200, dpi));
+    const form::Line &shaft = form::Arrow[0];
+    const COLORREF arrow
+        = GetPixel(dc, form::Pixels((shaft.x1 + shaft.x2) / 2, dpi), form::Pixels(shaft.y1, dpi));
+    ReleaseDC(form1.Window(), dc);
+    HDC box = GetDC(Text2(0));
+    RECT inside;
+    GetClientRect(Text2(0), &inside);
+    const COLORREF field = GetPixel(box, inside.right - 3, inside.bottom / 2);
+    ReleaseDC(Text2(0), box);
+    SetSysColors(4, elements, before);
+    Pump();
+    EXPECT_EQ(blank, RGB(0, 0, 0));
+    EXPECT_EQ(arrow, RGB(255, 255, 0));
+    EXPECT_EQ(field, RGB(0, 0, 0));
+}
+
+// Where none of the design's faces is installed (run with the Japanese fonts hidden), the
+// window draws with the system's message font: the typed year and the sentences have ink.
+TEST_F(Win32Form1, DrawsTheTextWithoutAJapaneseFace)
+{
+    // The test's prefix really has none of them.
+    ASSERT_EQ(ChooseFace(), L"");
+    Type("0");
+    for (HWND box : { Text1(), Text2(4) }) {
+        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        HDC dc = GetDC(box);
+        RECT inside;
+        GetClientRect(box, &inside);
+        const COLORREF background = GetSysColor(COLOR_WINDOW);
+        int ink = 0;
+        for (int y = 0; y < inside.bottom; ++y)
+            for (int x = 0; x < inside.right / 2; ++x)
+                ink += GetPixel(dc, x, y) != background;
+        ReleaseDC(box, dc);
+        EXPECT_GT(ink, 20) << Narrow(TextOf(box));
+    }
 }
 
 TEST_F(Win32Form1, OnlyTheResultBoxesTakeTheInputMethod)
