@@ -310,6 +310,12 @@ describe('offline and installed', TIMEOUT, () => {
     const session = await page.createCDPSession();
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
+    const manifest = await page.evaluate(() => fetch('manifest.webmanifest').then((response) => response.json()));
+    assert.equal(manifest.name, '暦丸');
+    assert.equal(manifest.lang, 'ja');
+    assert.equal(manifest.display, 'standalone');
+    assert.deepEqual(manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose || 'any'}`),
+      ['192x192 any', '512x512 any', '512x512 maskable']);
     await page.close();
   });
 });
