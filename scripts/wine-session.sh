@@ -13,18 +13,23 @@ start_wine_session() {
     # Wine keeps its server's socket in a folder of TMPDIR's: in WORK, so that it goes with it.
     export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/tmp
     mkdir -p "$HOME" "$TMPDIR" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+    export WINEARCH=win64 WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     if [ -n "${KOYOMIMARU_WINE_PREFIX:-}" ]; then
         # Linked, not copied: the prefix is large, and Wine replaces rather than rewrites all
-        # but its registry and settings files, which are copied.
-        cp -al "$KOYOMIMARU_WINE_PREFIX" "$WINEPREFIX"
+        # but its registry and settings files, which are copied. The copy stands beside the
+        # booted prefix, on its file system, where links can be made (WORK may be on another,
+        # such as a /tmp in memory); stop_wine_session removes it.
+        WINEPREFIX=$(mktemp -d "$KOYOMIMARU_WINE_PREFIX.XXXXXX")
+        export WINEPREFIX
+        cp -al "$KOYOMIMARU_WINE_PREFIX/." "$WINEPREFIX"
         for file in "$WINEPREFIX"/*.reg "$WINEPREFIX"/drive_c/windows/*.ini; do
             if [ -f "$file" ]; then
                 cp --remove-destination "$KOYOMIMARU_WINE_PREFIX/${file#"$WINEPREFIX"/}" "$file"
             fi
         done
     else
+        export WINEPREFIX=$work/prefix
         "$(dirname "${BASH_SOURCE[0]}")/wine-prefix" "$WINEPREFIX" >/dev/null
     fi
 
@@ -47,8 +52,11 @@ start_private_wine_session() {
     start_wine_session "$work"
 }
 
-# stop_wine_session: ends the prefix's programs and the X server.
+# stop_wine_session: ends the prefix's programs and the X server, and removes the prefix's copy.
 stop_wine_session() {
     timeout 20 wineserver -k 2>/dev/null || true
     kill $(jobs -p) 2>/dev/null || true
+    if [ -n "${KOYOMIMARU_WINE_PREFIX:-}" ] && [ "${WINEPREFIX:-}" != "$KOYOMIMARU_WINE_PREFIX" ]; then
+        rm -rf "${WINEPREFIX:?}"
+    fi
 }
