@@ -123,6 +123,22 @@ protected:
         return texts;
     }
     int Dpi() const { return static_cast<int>(GetDpiForWindow(form1.Window())); }
+    // Every control at its row's place on the client area, at `dpi` dots per inch.
+    void ExpectEveryControlPlacedAt(int dpi) const
+    {
+        for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+            const form::Control &row = form::Controls[i];
+            SCOPED_TRACE(row.name);
+            const form::Rect place = form::PlaceOnClientArea(row);
+            RECT actual;
+            GetWindowRect(Control(i), &actual);
+            MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&actual), 2);
+            EXPECT_EQ(actual.left, form::Pixels(place.left, dpi));
+            EXPECT_EQ(actual.top, form::Pixels(place.top, dpi));
+            EXPECT_EQ(actual.right - actual.left, form::Pixels(place.width, dpi));
+            EXPECT_EQ(actual.bottom - actual.top, form::Pixels(place.height, dpi));
+        }
+    }
 
     // Handles what is queued, as the program's message loop does, for `ms` milliseconds.
     void Pump(DWORD ms = 100)
@@ -318,18 +334,7 @@ TEST_F(Win32Form1, PlacesEveryControlAtTheWindowsDensity)
     EXPECT_EQ(client.right, expected.cx);
     EXPECT_EQ(client.bottom, expected.cy);
 
-    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
-        const form::Control &row = form::Controls[i];
-        SCOPED_TRACE(row.name);
-        const form::Rect place = form::PlaceOnClientArea(row);
-        RECT actual;
-        GetWindowRect(Control(i), &actual);
-        MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&actual), 2);
-        EXPECT_EQ(actual.left, form::Pixels(place.left, dpi));
-        EXPECT_EQ(actual.top, form::Pixels(place.top, dpi));
-        EXPECT_EQ(actual.right - actual.left, form::Pixels(place.width, dpi));
-        EXPECT_EQ(actual.bottom - actual.top, form::Pixels(place.height, dpi));
-    }
+    ExpectEveryControlPlacedAt(dpi);
 }
 
 TEST_F(Win32Form1, DrawsEveryControlInTheJapaneseFaceAtItsSize)
@@ -429,16 +434,10 @@ TEST_F(Win32Form1, AnswersADensityChangeAsDocumented)
     RECT window;
     GetWindowRect(form1.Window(), &window);
     EXPECT_TRUE(EqualRect(&window, &suggested));
+    ExpectEveryControlPlacedAt(NewDpi);
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
         SCOPED_TRACE(row.name);
-        const form::Rect place = form::PlaceOnClientArea(row);
-        RECT actual;
-        GetWindowRect(Control(i), &actual);
-        MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&actual), 2);
-        EXPECT_EQ(actual.left, form::Pixels(place.left, NewDpi));
-        EXPECT_EQ(actual.top, form::Pixels(place.top, NewDpi));
-        EXPECT_EQ(actual.right - actual.left, form::Pixels(place.width, NewDpi));
         LOGFONTW font {};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(i), WM_GETFONT, 0, 0)), sizeof font,
             &font);
