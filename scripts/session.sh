@@ -49,6 +49,8 @@ start_x_server() {
     wait_for grep -q . "$1/display" || fail "no X server: $(cat "$1/xvfb.log")"
     DISPLAY=:$(cat "$1/display")
     export DISPLAY
+    # Named, and answering: a client connects before anything is started on it.
+    wait_for timeout 5 xdpyinfo || fail "the X server on $DISPLAY does not answer: $(cat "$1/xvfb.log")"
 }
 
 # stop_session USER: stops every process of USER that runs with the session's home, however
