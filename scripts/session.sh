@@ -40,16 +40,18 @@ start_session() {
     start_x_server "$work"
 }
 
-# start_x_server WORK: an X server of 1024 x 768 at 96 dpi, with its log in the folder WORK,
-# ended with the script's other jobs; exports DISPLAY. The server takes a free display number
-# itself, which no other server starting at the same moment can take too.
+# start_x_server WORK [SIZE [DPI]]: an X server of SIZE (1024x768 by default) at DPI dots per
+# inch (96 by default), with its log in the folder WORK, ended with the script's other jobs;
+# exports DISPLAY. The server takes a free display number itself, which no other server starting
+# at the same moment can take too; it is used only once a client has connected. It never resets:
+# an X server resets when its last client leaves, and refuses clients while it does, so the
+# check's own connection, or a first program's, would leave the next one without a display.
 start_x_server() {
-    Xvfb -displayfd 4 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 4>"$1/display" \
-        >"$1/xvfb.log" 2>&1 &
+    Xvfb -displayfd 4 -screen 0 "${2:-1024x768}x24" -dpi "${3:-96}" -nolisten tcp -noreset \
+        4>"$1/display" >"$1/xvfb.log" 2>&1 &
     wait_for grep -q . "$1/display" || fail "no X server: $(cat "$1/xvfb.log")"
     DISPLAY=:$(cat "$1/display")
     export DISPLAY
-    # Named, and answering: a client connects before anything is started on it.
     wait_for timeout 5 xdpyinfo || fail "the X server on $DISPLAY does not answer: $(cat "$1/xvfb.log")"
 }
 

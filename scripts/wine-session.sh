@@ -34,11 +34,7 @@ start_wine_session() {
     fi
 
     local dpi=${KOYOMIMARU_WINE_DPI:-96}
-    Xvfb -displayfd 4 -screen 0 2048x1536x24 -dpi "$dpi" -nolisten tcp 4>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    wait_for grep -q . "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
+    start_x_server "$work" 2048x1536 "$dpi"
     timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" \
         /f >/dev/null 2>&1 || fail "could not set the density"
 }
