@@ -5,6 +5,7 @@
 #include "qt/accessibility.h"
 #include "qt/frame.h"
 #include "qt/text_box.h"
+#include "resources/icon.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,8 +21,6 @@
 
 namespace
 {
-
-#include "resources/koyomimaru.xpm"
 
 // Qt draws in pixels of the design's density and scales them for the screen itself.
 constexpr int pixels(int twips)
@@ -52,13 +51,17 @@ QString fontFace()
     return fromUtf8(form::Faces.front());
 }
 
+// The window icon at the sizes title bars, panels and task switchers ask for, up to twice the
+// density: each on the pixel grid, never smoothed by the toolkit.
 QIcon programIcon()
 {
-    const QPixmap picture(koyomimaru_xpm);
-    QIcon icon(picture);
-    // On a screen of twice the density the picture is enlarged pixel by pixel, not smoothed.
-    icon.addPixmap(
-        picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QIcon icon;
+    for (const int size : { 16, 20, 22, 24, 32, 40, 48, 64 }) {
+        const Picture picture = IconAt(size);
+        const QImage image(reinterpret_cast<const uchar *>(picture.argb.data()), size, size,
+            QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image)); // which copies the pixels
+    }
     return icon;
 }
 

@@ -1,10 +1,13 @@
-// Writes the window icon as the program file's icon on Windows (ICO: the picture at each size
-// given, its pixels repeated, never blended) or as the scalable icon (SVG: one square per pixel, so
-// that it stays the same picture, crisp at any size). Needs nothing but the standard library.
+// Writes the window icon as the program file's icon on Windows (ICO: the icon at each size given,
+// on the pixel grid (IconAt); the 256-pixel one compressed as PNG, as Windows reads it since
+// Vista, the smaller ones as bitmaps, which every reader takes) or as the scalable icon (SVG: one
+// square per pixel of the design's picture, so that it stays the same picture, crisp at any
+// size).
 //
 //     make_icon FILE.ico SIZE...
 //     make_icon FILE.svg
-#include "resources/picture.h"
+#include "resources/icon.h"
+#include "resources/png.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +17,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "resources/koyomimaru.xpm"
 
 namespace
 {
@@ -56,11 +57,16 @@ std::string IconImage(const Picture &picture)
     return image;
 }
 
-std::string Ico(const Picture &picture, const std::vector<int> &sizes)
+// The ICO of the icon at each size; empty where an image cannot be made.
+std::string Ico(const std::vector<int> &sizes)
 {
     std::vector<std::string> images;
-    for (const int size : sizes)
-        images.push_back(IconImage(Scaled(picture, size)));
+    for (const int size : sizes) {
+        const Picture picture = IconAt(size);
+        images.push_back(size >= 256 ? Png(picture) : IconImage(picture));
+        if (images.back().empty())
+            return {};
+    }
     std::string ico;
     PutLittleEndian(ico, 0, 2);
     PutLittleEndian(ico, 1, 2); // an icon
@@ -116,12 +122,9 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     const std::string_view fileName = argv[1];
-    const Picture picture = ReadXpm(koyomimaru_xpm);
-    if (picture.argb.empty())
-        return 1;
     std::string contents;
     if (fileName.ends_with(".svg")) {
-        contents = Svg(picture);
+        contents = Svg(IconPictures().back());
     } else if (fileName.ends_with(".ico") && argc > 2) {
         std::vector<int> sizes;
         for (int i = 2; i < argc; ++i) {
@@ -129,7 +132,9 @@ int main(int argc, char *argv[])
             if (sizes.back() < 1 || sizes.back() > 256)
                 return 2;
         }
-        contents = Ico(picture, sizes);
+        contents = Ico(sizes);
+        if (contents.empty())
+            return 1;
     } else {
         return 2;
     }

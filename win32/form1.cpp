@@ -80,6 +80,9 @@ Form1::~Form1()
         DestroyWindow(window);
     for (HFONT font : fonts)
         DeleteObject(font);
+    for (HICON icon : icons)
+        if (icon)
+            DestroyIcon(icon);
 }
 
 bool Form1::Create(HINSTANCE instance)
@@ -92,10 +95,6 @@ bool Form1::Create(HINSTANCE instance)
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = ClassName;
-        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
-            GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
-            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
         if (!RegisterClassExW(&windowClass))
             return false;
     }
@@ -217,6 +216,7 @@ void Form1::OnCreate()
     }
     face = ChooseFace();
     LayOut(static_cast<int>(GetDpiForWindow(window)));
+    SetIcons(dpi);
     const SIZE size = WindowSize(dpi);
     SetWindowPos(
         window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -278,8 +278,30 @@ void Form1::OnPaint()
 void Form1::OnDpiChanged(int newDpi, const RECT &suggested)
 {
     LayOut(newDpi);
+    SetIcons(newDpi);
     SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
         suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The title bar's and the task switcher's icons, drawn for `atDpi` dots per inch: the program
+// file holds the sizes of 100, 125, 150 and 200 %; at others, the system scales the nearest.
+void Form1::SetIcons(int atDpi)
+{
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    const auto density = static_cast<UINT>(atDpi);
+    const std::pair<WPARAM, int> kinds[] = { { ICON_SMALL, SM_CXSMICON }, { ICON_BIG, SM_CXICON } };
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const auto [kind, metric] = kinds[i];
+        const int size = GetSystemMetricsForDpi(metric, density);
+        auto *icon = static_cast<HICON>(
+            LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        if (!icon)
+            continue;
+        SendMessageW(window, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+        if (icons[i])
+            DestroyIcon(icons[i]);
+        icons[i] = icon;
+    }
 }
 
 // The window's outer size whose client area is the design's at `atDpi` dots per inch.

@@ -9,7 +9,7 @@
 // option sends nothing. The handlers a change from code runs are the behaviour's to run.
 //
 // Every place, size and font is the design's, scaled to the window's density, and laid out
-// again when the window moves to a screen of another density.
+// again, with the icons of that density, when the window moves to a screen of another density.
 //
 // The names Form1, Frame1, Text1, Option1, Command1, Frame2, Text2, Command2, Line1..Line3,
 // Form_Load, Text1_Change, Option1_Click, Command1_Click, Command2_Click, Text2_Click, Henkan,
@@ -51,6 +51,7 @@ private:
     void OnDpiChanged(int dpi, const RECT &suggested);
     void OnButtonFocus(HWND button, bool focused);
     void LayOut(int dpi);
+    void SetIcons(int atDpi);
     [[nodiscard]] SIZE WindowSize(int atDpi) const;
     void SetAccessibleNames();
 
@@ -67,6 +68,7 @@ private:
     std::wstring face;
     std::vector<HFONT> fonts; // one for each size of the rows, at the current density
     int dpi = form::DesignDpi;
+    std::array<HICON, 2> icons {}; // the small and the big icon, at the window's density
     HWND lastFocus = nullptr; // given back when the window is active again
     bool settingText1 = false; // while setText1 sets it: its EN_CHANGE is not the user's
     form::Behaviour behaviour { *this };

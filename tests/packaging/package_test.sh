@@ -22,7 +22,7 @@ check_tree() {
     local expected actual
     expected=$(printf '%s\n' ./bin/koyomimaru ./share/applications/koyomimaru.desktop \
         ./share/doc/koyomimaru/changelog.gz ./share/doc/koyomimaru/copyright \
-        ./share/icons/hicolor/{128x128,256x256,32x32,48x48,64x64}/apps/koyomimaru.png \
+        ./share/icons/hicolor/{128x128,16x16,22x22,24x24,256x256,32x32,48x48,64x64}/apps/koyomimaru.png \
         ./share/icons/hicolor/scalable/apps/koyomimaru.svg ./share/man/man1/koyomimaru.1.gz \
         ./share/metainfo/org.koyomimaru.koyomimaru.metainfo.xml)
     actual=$(cd "$root" && find . -type f | sort)
@@ -37,7 +37,7 @@ check_tree() {
     for keyword in year era Meiji Heisei 和暦 年号 西暦; do
         grep -q "^Keywords.*[=;]$keyword;" "$entry" || fail "the menu entry lacks the keyword $keyword"
     done
-    for size in 32x32 48x48 64x64 128x128 256x256; do
+    for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
         local png=$root/share/icons/hicolor/$size/apps/koyomimaru.png
         [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a ] || fail "$png is no PNG"
         [ "$(png_size "$png")" == "$size" ] || fail "$png is $(png_size "$png")"

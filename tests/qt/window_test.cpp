@@ -3,11 +3,13 @@
 
 #include "koyomimaru/version.h"
 #include "qt/qt_translations.h"
+#include "resources/icon.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QImageReader>
@@ -154,8 +156,6 @@ void Form1Test::opensEmptyWithHeiseiSelected()
     QCOMPARE(control<QGroupBox>(u"Frame2"_s)->title(), u"変換結果表示ボックス"_s);
     QCOMPARE(control<QPushButton>(u"Command1"_s)->text(), u"現在の年（西暦）"_s);
     QCOMPARE(control<QPushButton>(u"Command2"_s)->text(), u"全部コピー"_s);
-    const QList<QSize> iconSizes = { QSize(32, 32), QSize(64, 64) };
-    QCOMPARE(form1->windowIcon().availableSizes(), iconSizes);
 }
 
 void Form1Test::placesEveryControl_data()
@@ -324,30 +324,53 @@ void Form1Test::drawsTheIconPixelByPixelAtAnyDensity()
 
 void Form1Test::givesTheProgramFileTheWindowIcon()
 {
-    const QImage picture = form1->windowIcon()
-                               .pixmap(QSize(32, 32), 1.0)
-                               .toImage()
-                               .convertToFormat(QImage::Format_ARGB32);
-    // Every image of the program file's icon, and the icon theme's PNGs, at their sizes: each
-    // pixel the colour of the picture's pixel it falls on.
-    QImageReader ico(QStringLiteral(KOYOMIMARU_ICONS "/koyomimaru.ico"));
+    const auto drawn = [](int size) {
+        const Picture picture = IconAt(size);
+        return QImage(
+            reinterpret_cast<const uchar *>(picture.argb.data()), size, size, QImage::Format_ARGB32)
+            .copy();
+    };
+    // The window's icon at the title bar's, the panel's and the task switcher's sizes.
+    for (const int size : { 16, 20, 22, 24, 32, 40, 48, 64 })
+        QCOMPARE(form1->windowIcon()
+                     .pixmap(QSize(size, size), 1.0)
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
+            drawn(size));
+
+    // The program file's icon at every size Windows asks for, the 32 first, which readers that
+    // take one image take; and the icon theme's PNGs: each the icon drawn for its size.
+    QFile file(QStringLiteral(KOYOMIMARU_ICONS "/koyomimaru.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QImageReader ico(&file);
     QList<QImage> images;
+    QList<int> sizes;
     for (int i = 0; i < ico.imageCount(); ++i) {
         QVERIFY(ico.jumpToImage(i));
         images << ico.read();
+        sizes << images.last().width();
     }
-    for (const int size : { 32, 48, 64, 128, 256 })
+    QCOMPARE(sizes, QList<int>({ 32, 16, 20, 24, 40, 48, 64, 256 }));
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
         images << QImage(QStringLiteral(KOYOMIMARU_ICONS "/%1/koyomimaru.png").arg(size));
-    QCOMPARE(images.size(), 4 + 5);
-    QCOMPARE(images.first().size(), QSize(32, 32)); // the size Windows shows in a folder
     for (const QImage &image : std::as_const(images)) {
-        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!argb.isNull() && argb.width() == argb.height(), "no square image");
-        const int size = argb.width();
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                QCOMPARE(argb.pixel(x, y), picture.pixel(x * 32 / size, y * 32 / size));
+        QVERIFY2(!image.isNull() && image.width() == image.height(), "no square image");
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), drawn(image.width()));
     }
+
+    // The 256-pixel image is stored as PNG, not as a bitmap four times its size: its directory
+    // entry (size written 0) points at PNG's signature.
+    QVERIFY(file.seek(0));
+    const QByteArray bytes = file.readAll();
+    const auto word = [&](qsizetype at, int length) {
+        quint32 value = 0;
+        for (int i = length - 1; i >= 0; --i)
+            value = value << 8 | static_cast<quint8>(bytes.at(at + i));
+        return value;
+    };
+    const qsizetype last = 6 + 16 * (sizes.size() - 1);
+    QCOMPARE(word(last, 1), 0u);
+    QCOMPARE(bytes.mid(word(last + 12, 4), 8), QByteArray("\x89PNG\r\n\x1a\n"));
 }
 
 void Form1Test::tabsThroughTheControlsInOrder()

@@ -4,6 +4,7 @@
 #include "form/clock.h"
 #include "form/design.h"
 #include "koyomimaru/version.h"
+#include "resources/icon.h"
 #include "tests/form/scenarios.h"
 #include "tests/win32/system_input.h"
 #include "win32/fonts.h"
@@ -123,6 +124,37 @@ protected:
         return texts;
     }
     int Dpi() const { return static_cast<int>(GetDpiForWindow(form1.Window())); }
+    // The window's small and big icons at their sizes for `dpi` dots per inch, each the icon
+    // drawn for that size, pixel for pixel, not another size shrunk.
+    void ExpectIconsAt(int dpi) const
+    {
+        const std::pair<WPARAM, int> kinds[]
+            = { { ICON_SMALL, SM_CXSMICON }, { ICON_BIG, SM_CXICON } };
+        for (const auto &[kind, metric] : kinds) {
+            const int size = GetSystemMetricsForDpi(metric, static_cast<UINT>(dpi));
+            SCOPED_TRACE(size);
+            const auto icon
+                = reinterpret_cast<HICON>(SendMessageW(form1.Window(), WM_GETICON, kind, 0));
+            ICONINFO info {};
+            ASSERT_TRUE(icon && GetIconInfo(icon, &info));
+            BITMAPINFO format {};
+            format.bmiHeader
+                = { sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
+            BITMAP bitmap {};
+            GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+            EXPECT_EQ(bitmap.bmWidth, size);
+            EXPECT_EQ(bitmap.bmHeight, size);
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size));
+            HDC dc = GetDC(nullptr);
+            EXPECT_EQ(GetDIBits(dc, info.hbmColor, 0, static_cast<UINT>(size), pixels.data(),
+                          &format, DIB_RGB_COLORS),
+                size);
+            ReleaseDC(nullptr, dc);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+            EXPECT_EQ(pixels, IconAt(size).argb);
+        }
+    }
     // Every control at its row's place on the client area, at `dpi` dots per inch.
     void ExpectEveryControlPlacedAt(int dpi) const
     {
@@ -412,6 +444,11 @@ TEST_F(Win32Form1, TypingConvertsAndUnusableInputKeepsTheSentences)
     EXPECT_LT(static_cast<short>(LOWORD(start)), box.right / 10);
 }
 
+TEST_F(Win32Form1, ShowsTheIconsDrawnForTheDensity)
+{
+    ExpectIconsAt(Dpi());
+}
+
 // Wine has one density for all screens and never sends these: the messages as Windows sends
 // them when the window moves to a screen of twice the density.
 TEST_F(Win32Form1, AnswersADensityChangeAsDocumented)
@@ -435,6 +472,7 @@ TEST_F(Win32Form1, AnswersADensityChangeAsDocumented)
     GetWindowRect(form1.Window(), &window);
     EXPECT_TRUE(EqualRect(&window, &suggested));
     ExpectEveryControlPlacedAt(NewDpi);
+    ExpectIconsAt(NewDpi);
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
         SCOPED_TRACE(row.name);
