@@ -51,9 +51,12 @@ web:
 	cmake --build --preset web
 
 # The Windows program, cross-built: koyomimaru.exe, the MSI and the zip in build/windows/dist.
+# A release manager with a code-signing certificate signs the program file and the MSI:
+#     make windows SIGN_PKCS12=cert.p12 SIGN_PASSWORD_FILE=password.txt [SIGN_TIMESTAMP=URL]
 windows:
-	@scripts/install-deps --for windows
-	cmake --preset windows
+	@scripts/install-deps --for windows $(if $(SIGN_PKCS12),osslsigncode)
+	cmake --preset windows -DKOYOMIMARU_SIGN_PKCS12="$(SIGN_PKCS12)" \
+	    -DKOYOMIMARU_SIGN_PASSWORD_FILE="$(SIGN_PASSWORD_FILE)" -DKOYOMIMARU_SIGN_TIMESTAMP="$(SIGN_TIMESTAMP)"
 	cmake --build --preset windows
 
 # The Debian package, in its own preset, with nothing of the tests.
