@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# msi_test.sh MSI VERSION: the installer under Wine's msiexec, silently, as an administrator deploys it: the program and
+# msi_test.sh MSI VERSION INSTALLER: the installer under Wine's msiexec, silently, as an administrator deploys it: the program and
 # licence in Program Files\Koyomimaru, the Start-menu shortcut 暦丸, the Apps entry (name,
-# publisher, version, icon, no change offered), the installed program opens its window; a rebuild
-# of the same version and then a newer version replace it; then uninstalled, nothing is left.
+# publisher, version, icon, location, no change offered), the installed program opens its window;
+# a rebuild of the same version and then a newer version replace it; then uninstalled, nothing is
+# left; and on Windows 7 it refuses to install, saying why.
 set -euo pipefail
 msi=$1
 version=$2
+installer=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/session.sh"
 source "$here/../../scripts/wine-session.sh"
@@ -37,6 +39,8 @@ entries=$(apps_entries)
 grep -qx '"DisplayName"="暦丸"' <<<"$entries" || fail "the Apps entry has no name 暦丸: $entries"
 grep -qx '"Publisher"="Koyomimaru developers"' <<<"$entries" || fail "publisher: $entries"
 grep -qx "\"DisplayVersion\"=\"$version.0\"" <<<"$entries" || fail "version: $entries"
+grep -qxF '"InstallLocation"="C:\\Program Files\\Koyomimaru\\"' <<<"$entries" ||
+    fail "install location: $entries"
 # Windows shows the product's icon (ARPPRODUCTICON) in the Apps entry; Wine 8 writes no
 # DisplayIcon, so here only the installer's own tables can say it is there.
 [ "$(msiinfo export "$msi" Property | tr -d '\r' | grep '^ARPPRODUCTICON')" == $'ARPPRODUCTICON\tkoyomimaru.ico' ] &&
@@ -96,4 +100,14 @@ timeout 120 wine msiexec /x 'C:\newer.msi' /qn || fail "msiexec /x failed"
 [ ! -e "$folder" ] || fail "the program's folder is left: $(ls -la "$folder")"
 [ -z "$(shortcuts)" ] || fail "the shortcut is left: $(shortcuts)"
 ! grep -q '暦丸' <<<"$(apps_entries)" || fail "the Apps entry is left"
-echo "msi: installed per machine with its shortcut and Apps entry, started, replaced by a newer version, removed without a trace"
+# On a Windows older than Windows 10 version 1607 it refuses, saying why in both languages, as
+# Windows Installer reads the text from the database, and installs nothing.
+timeout 60 wine winecfg /v win7 >/dev/null 2>&1 || fail "could not make the prefix Windows 7"
+said=$(timeout 120 wine "$installer" 'C:\koyomimaru.msi' 2>/dev/null | tr -d '\r') &&
+    fail "installed on Windows 7: $said"
+grep -qxF 'message: 暦丸には Windows 10 バージョン 1607 以降が必要です。 Koyomimaru needs Windows 10 version 1607 or later.' \
+    <<<"$said" || fail "refused without saying why: $said"
+grep -qx 'result: 1603' <<<"$said" || fail "refused with another result: $said"
+[ ! -e "$folder" ] && ! grep -q '暦丸' <<<"$(apps_entries)" || fail "installed something on Windows 7"
+
+echo "msi: installed per machine with its shortcut and Apps entry, started, replaced by a newer version, removed without a trace, refused on Windows 7"
