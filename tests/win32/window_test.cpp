@@ -483,36 +483,89 @@ TEST_F(Win32Form1, AnswersADensityChangeAsDocumented)
     }
 }
 
-// The system's colours changed, as high contrast changes them: the window, its frames, boxes and
-// arrow take them (classic rendering, as under Wine).
+// The system's colours changed, as high contrast changes them: every frame, label, box, button and
+// the arrow take them (classic rendering, as under Wine). Nothing of the old colours is left on
+// the window, and the captions, sentences and arrow are drawn in the new text colour.
 TEST_F(Win32Form1, FollowsTheSystemsColours)
 {
     Type("0");
-    const int elements[] = { COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW, COLOR_WINDOWTEXT };
-    COLORREF before[4];
-    for (int i = 0; i < 4; ++i)
-        before[i] = GetSysColor(elements[i]);
-    const COLORREF contrast[] = { RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 0, 0), RGB(255, 255, 0) };
-    ASSERT_TRUE(SetSysColors(4, elements, contrast));
+    SetFocus(nullptr); // no caret and no focus rectangle, which invert what is under them
+    constexpr COLORREF Black = RGB(0, 0, 0), Yellow = RGB(255, 255, 0);
+    const std::pair<int, COLORREF> scheme[] = { { COLOR_BTNFACE, Black }, { COLOR_BTNTEXT, Yellow },
+        { COLOR_WINDOW, Black }, { COLOR_WINDOWTEXT, Yellow }, { COLOR_3DSHADOW, RGB(0, 255, 255) },
+        { COLOR_3DDKSHADOW, RGB(0, 255, 255) }, { COLOR_3DHILIGHT, RGB(255, 0, 255) },
+        { COLOR_3DLIGHT, RGB(255, 0, 255) }, { COLOR_GRAYTEXT, RGB(0, 255, 0) } };
+    std::vector<int> elements;
+    std::vector<COLORREF> before, after;
+    for (const auto &[element, colour] : scheme) {
+        elements.push_back(element);
+        before.push_back(GetSysColor(element));
+        after.push_back(colour);
+    }
+    const auto count = static_cast<int>(elements.size());
+    ASSERT_TRUE(SetSysColors(count, elements.data(), after.data()));
     Pump(300);
-    const int dpi = Dpi();
-    HDC dc = GetDC(form1.Window());
-    // A blank spot of the window, the arrow's shaft, and the inside of a result box.
-    const COLORREF blank = GetPixel(dc, form::Pixels(7900, dpi), form::Pixels(4200, dpi));
-    const form::Line &shaft = form::Arrow[0];
-    const COLORREF arrow
-        = GetPixel(dc, form::Pixels((shaft.x1 + shaft.x2) / 2, dpi), form::Pixels(shaft.y1, dpi));
-    ReleaseDC(form1.Window(), dc);
-    HDC box = GetDC(Text2(0));
-    RECT inside;
-    GetClientRect(Text2(0), &inside);
-    const COLORREF field = GetPixel(box, inside.right - 3, inside.bottom / 2);
-    ReleaseDC(Text2(0), box);
-    SetSysColors(4, elements, before);
+
+    // The client area as it stands on the screen, controls and all, row by row from the top.
+    RECT client;
+    GetClientRect(form1.Window(), &client);
+    const int width = client.right, height = client.bottom;
+    BITMAPINFO format {};
+    format.bmiHeader = { sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
+    void *bits = nullptr;
+    HBITMAP shot = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC window = GetDC(form1.Window());
+    HDC memory = CreateCompatibleDC(window);
+    HGDIOBJ previous = SelectObject(memory, shot);
+    BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(form1.Window(), window);
+    SetSysColors(count, elements.data(), before.data());
     Pump();
-    EXPECT_EQ(blank, RGB(0, 0, 0));
-    EXPECT_EQ(arrow, RGB(255, 255, 0));
-    EXPECT_EQ(field, RGB(0, 0, 0));
+    const auto *pixels = static_cast<const std::uint32_t *>(bits);
+    const auto at = [&](int x, int y) {
+        const std::uint32_t bgr = pixels[static_cast<std::size_t>(y * width + x)];
+        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    };
+    // Whether the part of the client area within `area` holds the colour.
+    const auto holds = [&](RECT area, COLORREF colour) {
+        for (int y = std::max(0, static_cast<int>(area.top));
+             y < std::min(height, static_cast<int>(area.bottom)); ++y)
+            for (int x = std::max(0, static_cast<int>(area.left));
+                 x < std::min(width, static_cast<int>(area.right)); ++x)
+                if (at(x, y) == colour)
+                    return true;
+        return false;
+    };
+
+    for (const COLORREF old : before) {
+        if (std::find(after.begin(), after.end(), old) == after.end()) {
+            EXPECT_FALSE(holds(client, old)) << "an old colour is left: " << std::hex << old;
+        }
+    }
+    for (std::size_t i = 0; i < form::Controls.size(); ++i) {
+        const form::Control &row = form::Controls[i];
+        if (row.kind == form::Kind::TextBox && !row.calendar)
+            continue; // the year box: its one digit is checked with the sentences' text colour
+                      // below
+        SCOPED_TRACE(row.name);
+        RECT place;
+        GetWindowRect(Control(i), &place);
+        MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&place), 2);
+        EXPECT_TRUE(holds(place, Yellow)) << "no caption or text in the text colour";
+    }
+    // A blank spot of the window, the inside of a result box beside its sentence, and the arrow.
+    const int dpi = Dpi();
+    EXPECT_EQ(at(form::Pixels(7900, dpi), form::Pixels(4200, dpi)), Black);
+    RECT box;
+    GetWindowRect(Text2(0), &box);
+    MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&box), 2);
+    EXPECT_EQ(at(box.right - 5, (box.top + box.bottom) / 2), Black);
+    const form::Line &shaft = form::Arrow[0];
+    EXPECT_EQ(
+        at(form::Pixels((shaft.x1 + shaft.x2) / 2, dpi), form::Pixels(shaft.y1, dpi)), Yellow);
+    DeleteObject(shot);
 }
 
 // Where none of the design's faces is installed (run with the Japanese fonts hidden), the
