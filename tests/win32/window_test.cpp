@@ -17,7 +17,10 @@
 
 #include <imm.h>
 #include <oleacc.h>
+#include <uxtheme.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -483,89 +486,157 @@ TEST_F(Win32Form1, AnswersADensityChangeAsDocumented)
     }
 }
 
-// The system's colours changed, as high contrast changes them: every frame, label, box, button and
-// the arrow take them (classic rendering, as under Wine). Nothing of the old colours is left on
-// the window, and the captions, sentences and arrow are drawn in the new text colour.
+// The window's client area as it stands on the screen, controls and all.
+class ClientAreaShot
+{
+public:
+    explicit ClientAreaShot(HWND window)
+    {
+        RECT client;
+        GetClientRect(window, &client);
+        width = client.right;
+        height = client.bottom;
+        pixels.resize(static_cast<std::size_t>(width * height));
+        BITMAPINFO format {};
+        format.bmiHeader
+            = { sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
+        HDC screen = GetDC(window);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
+        HGDIOBJ previous = SelectObject(memory, shot);
+        BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+        GetDIBits(
+            memory, shot, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS);
+        DeleteObject(shot);
+        DeleteDC(memory);
+        ReleaseDC(window, screen);
+    }
+    [[nodiscard]] COLORREF At(int x, int y) const
+    {
+        const std::uint32_t bgr = pixels[static_cast<std::size_t>(y * width + x)];
+        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    }
+    // Whether the part within `area` holds the colour.
+    [[nodiscard]] bool Holds(RECT area, COLORREF colour) const
+    {
+        for (int y = std::max(0, static_cast<int>(area.top));
+             y < std::min(height, static_cast<int>(area.bottom)); ++y)
+            for (int x = std::max(0, static_cast<int>(area.left));
+                 x < std::min(width, static_cast<int>(area.right)); ++x)
+                if (At(x, y) == colour)
+                    return true;
+        return false;
+    }
+    [[nodiscard]] RECT Whole() const { return { 0, 0, width, height }; }
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// High contrast as Windows turns it on, while the object lives: the system's colours changed,
+// the controls drawn without visual styles (classic rendering: Wine's own light style ignores the
+// system's colours; a blank name matches no style), and every window told.
+class HighContrast
+{
+public:
+    HighContrast(HWND window, const std::vector<std::pair<int, COLORREF>> &scheme)
+        : window(window)
+    {
+        for (const auto &[element, colour] : scheme) {
+            elements.push_back(element);
+            before.push_back(GetSysColor(element));
+            after.push_back(colour);
+        }
+        SetSysColors(static_cast<int>(elements.size()), elements.data(), after.data());
+        ForEachControl([](HWND control) { SetWindowTheme(control, L" ", L" "); });
+        TellThemeChanged();
+    }
+    HighContrast(const HighContrast &) = delete;
+    HighContrast &operator=(const HighContrast &) = delete;
+    ~HighContrast()
+    {
+        SetSysColors(static_cast<int>(elements.size()), elements.data(), before.data());
+        ForEachControl([](HWND control) { SetWindowTheme(control, nullptr, nullptr); });
+        TellThemeChanged();
+    }
+    // The colours of the scheme before, that it does not have itself.
+    [[nodiscard]] std::vector<COLORREF> Gone() const
+    {
+        std::vector<COLORREF> gone;
+        for (const COLORREF old : before)
+            if (std::find(after.begin(), after.end(), old) == after.end())
+                gone.push_back(old);
+        return gone;
+    }
+
+private:
+    template <typename Function> void ForEachControl(Function function) const
+    {
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            function(child);
+    }
+    void TellThemeChanged() const
+    {
+        ForEachControl([](HWND control) { SendMessageW(control, WM_THEMECHANGED, 0, 0); });
+        SendMessageW(window, WM_THEMECHANGED, 0, 0);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+
+    HWND window;
+    std::vector<int> elements;
+    std::vector<COLORREF> before;
+    std::vector<COLORREF> after;
+};
+
+// High contrast on: every frame, label, box, button and the arrow take the system's colours
+// (classic rendering, as Windows draws the standard controls then). Nothing of the old colours
+// is left on the window, and every caption, text and the arrow is drawn in the new text colour.
 TEST_F(Win32Form1, FollowsTheSystemsColours)
 {
     Type("0");
     SetFocus(nullptr); // no caret and no focus rectangle, which invert what is under them
     constexpr COLORREF Black = RGB(0, 0, 0), Yellow = RGB(255, 255, 0);
-    const std::pair<int, COLORREF> scheme[] = { { COLOR_BTNFACE, Black }, { COLOR_BTNTEXT, Yellow },
-        { COLOR_WINDOW, Black }, { COLOR_WINDOWTEXT, Yellow }, { COLOR_3DSHADOW, RGB(0, 255, 255) },
-        { COLOR_3DDKSHADOW, RGB(0, 255, 255) }, { COLOR_3DHILIGHT, RGB(255, 0, 255) },
-        { COLOR_3DLIGHT, RGB(255, 0, 255) }, { COLOR_GRAYTEXT, RGB(0, 255, 0) } };
-    std::vector<int> elements;
-    std::vector<COLORREF> before, after;
-    for (const auto &[element, colour] : scheme) {
-        elements.push_back(element);
-        before.push_back(GetSysColor(element));
-        after.push_back(colour);
+    std::vector<COLORREF> gone;
+    std::optional<ClientAreaShot> shot;
+    {
+        const HighContrast contrast(form1.Window(),
+            { { COLOR_BTNFACE, Black }, { COLOR_BTNTEXT, Yellow }, { COLOR_WINDOW, Black },
+                { COLOR_WINDOWTEXT, Yellow }, { COLOR_3DSHADOW, RGB(0, 255, 255) },
+                { COLOR_3DDKSHADOW, RGB(0, 255, 255) }, { COLOR_3DHILIGHT, RGB(255, 0, 255) },
+                { COLOR_3DLIGHT, RGB(255, 0, 255) }, { COLOR_GRAYTEXT, RGB(0, 255, 0) } });
+        Pump(300);
+        shot.emplace(form1.Window());
+        gone = contrast.Gone();
     }
-    const auto count = static_cast<int>(elements.size());
-    ASSERT_TRUE(SetSysColors(count, elements.data(), after.data()));
-    Pump(300);
-
-    // The client area as it stands on the screen, controls and all, row by row from the top.
-    RECT client;
-    GetClientRect(form1.Window(), &client);
-    const int width = client.right, height = client.bottom;
-    BITMAPINFO format {};
-    format.bmiHeader = { sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
-    void *bits = nullptr;
-    HBITMAP shot = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC window = GetDC(form1.Window());
-    HDC memory = CreateCompatibleDC(window);
-    HGDIOBJ previous = SelectObject(memory, shot);
-    BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    ReleaseDC(form1.Window(), window);
-    SetSysColors(count, elements.data(), before.data());
     Pump();
-    const auto *pixels = static_cast<const std::uint32_t *>(bits);
-    const auto at = [&](int x, int y) {
-        const std::uint32_t bgr = pixels[static_cast<std::size_t>(y * width + x)];
-        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    };
-    // Whether the part of the client area within `area` holds the colour.
-    const auto holds = [&](RECT area, COLORREF colour) {
-        for (int y = std::max(0, static_cast<int>(area.top));
-             y < std::min(height, static_cast<int>(area.bottom)); ++y)
-            for (int x = std::max(0, static_cast<int>(area.left));
-                 x < std::min(width, static_cast<int>(area.right)); ++x)
-                if (at(x, y) == colour)
-                    return true;
-        return false;
-    };
 
-    for (const COLORREF old : before) {
-        if (std::find(after.begin(), after.end(), old) == after.end()) {
-            EXPECT_FALSE(holds(client, old)) << "an old colour is left: " << std::hex << old;
-        }
-    }
+    for (const COLORREF old : gone)
+        EXPECT_FALSE(shot->Holds(shot->Whole(), old))
+            << "an old colour is left: " << std::hex << old;
+    const int dpi = Dpi();
     for (std::size_t i = 0; i < form::Controls.size(); ++i) {
         const form::Control &row = form::Controls[i];
-        if (row.kind == form::Kind::TextBox && !row.calendar)
-            continue; // the year box: its one digit is checked with the sentences' text colour
-                      // below
         SCOPED_TRACE(row.name);
         RECT place;
         GetWindowRect(Control(i), &place);
         MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&place), 2);
-        EXPECT_TRUE(holds(place, Yellow)) << "no caption or text in the text colour";
+        // A frame's own caption stands on its top edge, above the controls within it.
+        if (row.kind == form::Kind::Frame)
+            place.bottom = place.top + form::PointsToPixels(row.points, dpi);
+        EXPECT_TRUE(shot->Holds(place, Yellow)) << "no caption or text in the text colour";
     }
     // A blank spot of the window, the inside of a result box beside its sentence, and the arrow.
-    const int dpi = Dpi();
-    EXPECT_EQ(at(form::Pixels(7900, dpi), form::Pixels(4200, dpi)), Black);
+    EXPECT_EQ(shot->At(form::Pixels(7900, dpi), form::Pixels(4200, dpi)), Black);
     RECT box;
     GetWindowRect(Text2(0), &box);
     MapWindowPoints(nullptr, form1.Window(), reinterpret_cast<POINT *>(&box), 2);
-    EXPECT_EQ(at(box.right - 5, (box.top + box.bottom) / 2), Black);
+    EXPECT_EQ(shot->At(box.right - 5, (box.top + box.bottom) / 2), Black);
     const form::Line &shaft = form::Arrow[0];
-    EXPECT_EQ(
-        at(form::Pixels((shaft.x1 + shaft.x2) / 2, dpi), form::Pixels(shaft.y1, dpi)), Yellow);
-    DeleteObject(shot);
+    EXPECT_EQ(shot->At(form::Pixels((shaft.x1 + shaft.x2) / 2, dpi), form::Pixels(shaft.y1, dpi)),
+        Yellow);
 }
 
 // Where none of the design's faces is installed (run with the Japanese fonts hidden), the
