@@ -1,7 +1,6 @@
 #include "resources/icon.h"
 
 #include <array>
-#include <cstddef>
 
 namespace
 {
@@ -35,15 +34,5 @@ Picture IconAt(int size)
     }
     if (drawn == 0)
         return Scaled(*best, size);
-    const Picture enlarged = Scaled(*best, drawn);
-    Picture square { size, size,
-        std::vector<std::uint32_t>(
-            static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) };
-    const int margin = (size - drawn) / 2;
-    for (int y = 0; y < drawn; ++y)
-        for (int x = 0; x < drawn; ++x)
-            square.argb[static_cast<std::size_t>(y + margin) * static_cast<std::size_t>(size)
-                + static_cast<std::size_t>(x + margin)]
-                = enlarged.at(x, y);
-    return square;
+    return Centred(Scaled(*best, drawn), size, 0);
 }

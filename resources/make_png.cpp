@@ -24,14 +24,7 @@ Picture Maskable(int size)
     int scaled = picture.width;
     while ((scaled + picture.width) * 1.4143 <= size * 0.8)
         scaled += picture.width;
-    const Picture inner = Scaled(picture, scaled);
-    Picture square { size, size, std::vector<std::uint32_t>(std::size_t(size) * size, 0xFFFFFFFF) };
-    const int offset = (size - scaled) / 2;
-    for (int y = 0; y < scaled; ++y)
-        for (int x = 0; x < scaled; ++x)
-            if (const std::uint32_t argb = inner.at(x, y); argb >> 24)
-                square.argb[std::size_t(y + offset) * size + std::size_t(x + offset)] = argb;
-    return square;
+    return Centred(Scaled(picture, scaled), size, 0xFFFFFFFF);
 }
 
 } // namespace

@@ -76,3 +76,18 @@ Picture Scaled(const Picture &picture, int size)
             scaled.argb.push_back(picture.at(x * picture.width / size, y * picture.height / size));
     return scaled;
 }
+
+Picture Centred(const Picture &picture, int size, std::uint32_t background)
+{
+    const auto index = [size](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(size)
+            + static_cast<std::size_t>(x);
+    };
+    Picture square { size, size, std::vector<std::uint32_t>(index(0, size), background) };
+    const int left = (size - picture.width) / 2, top = (size - picture.height) / 2;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (const std::uint32_t argb = picture.at(x, y); argb >> 24)
+                square.argb[index(left + x, top + y)] = argb;
+    return square;
+}

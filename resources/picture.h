@@ -26,3 +26,7 @@ struct Picture {
 // The picture at size x size pixels, each taking the colour of the picture's pixel it falls on
 // (at a multiple of the picture's size, every pixel repeated), never blended.
 [[nodiscard]] Picture Scaled(const Picture &picture, int size);
+
+// The picture in the middle of a square of size x size pixels of the colour `background`, which
+// shows where the picture is transparent. The picture is no larger than the square.
+[[nodiscard]] Picture Centred(const Picture &picture, int size, std::uint32_t background);

@@ -51,6 +51,18 @@ std::wstring TextOf(HWND control)
     return text;
 }
 
+// The pixels of a bitmap of width x height, row by row from the top, each 0xAARRGGBB.
+std::vector<std::uint32_t> BitmapPixels(HBITMAP bitmap, int width, int height)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    BITMAPINFO format {};
+    format.bmiHeader = { sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
 std::wstring ClipboardText()
 {
     std::wstring text;
@@ -140,22 +152,13 @@ protected:
                 = reinterpret_cast<HICON>(SendMessageW(form1.Window(), WM_GETICON, kind, 0));
             ICONINFO info {};
             ASSERT_TRUE(icon && GetIconInfo(icon, &info));
-            BITMAPINFO format {};
-            format.bmiHeader
-                = { sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
             BITMAP bitmap {};
             GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
             EXPECT_EQ(bitmap.bmWidth, size);
             EXPECT_EQ(bitmap.bmHeight, size);
-            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size));
-            HDC dc = GetDC(nullptr);
-            EXPECT_EQ(GetDIBits(dc, info.hbmColor, 0, static_cast<UINT>(size), pixels.data(),
-                          &format, DIB_RGB_COLORS),
-                size);
-            ReleaseDC(nullptr, dc);
+            EXPECT_EQ(BitmapPixels(info.hbmColor, size, size), IconAt(size).argb);
             DeleteObject(info.hbmColor);
             DeleteObject(info.hbmMask);
-            EXPECT_EQ(pixels, IconAt(size).argb);
         }
     }
     // Every control at its row's place on the client area, at `dpi` dots per inch.
@@ -496,26 +499,21 @@ public:
         GetClientRect(window, &client);
         width = client.right;
         height = client.bottom;
-        pixels.resize(static_cast<std::size_t>(width * height));
-        BITMAPINFO format {};
-        format.bmiHeader
-            = { sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0 };
         HDC screen = GetDC(window);
         HDC memory = CreateCompatibleDC(screen);
         HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
         HGDIOBJ previous = SelectObject(memory, shot);
         BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
         SelectObject(memory, previous);
-        GetDIBits(
-            memory, shot, 0, static_cast<UINT>(height), pixels.data(), &format, DIB_RGB_COLORS);
+        pixels = BitmapPixels(shot, width, height);
         DeleteObject(shot);
         DeleteDC(memory);
         ReleaseDC(window, screen);
     }
     [[nodiscard]] COLORREF At(int x, int y) const
     {
-        const std::uint32_t bgr = pixels[static_cast<std::size_t>(y * width + x)];
-        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+        const std::uint32_t argb = pixels[static_cast<std::size_t>(y * width + x)];
+        return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
     }
     // Whether the part within `area` holds the colour.
     [[nodiscard]] bool Holds(RECT area, COLORREF colour) const
