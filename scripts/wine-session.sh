@@ -35,8 +35,18 @@ start_wine_session() {
 
     local dpi=${KOYOMIMARU_WINE_DPI:-96}
     start_x_server "$work" 2048x1536 "$dpi"
-    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" \
-        /f >/dev/null 2>&1 || fail "could not set the density"
+    # The session's first Wine program. Once in several whole test runs it ended at once, its
+    # output unknown: it is started once more, and a failure's status and output are printed,
+    # so that the cause shows where it happens again.
+    local attempt status
+    for attempt in 1 2; do
+        status=0
+        timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$dpi" /f >"$work/reg.log" 2>&1 || status=$?
+        [ "$status" -eq 0 ] && return 0
+        echo "Wine could not set the density (attempt $attempt, status $status): $(cat "$work/reg.log")" >&2
+    done
+    fail "could not set the density"
 }
 
 # start_private_wine_session: start_wine_session in a new temporary folder, $work, which is
